@@ -19,7 +19,7 @@ using namespace skarvion;
 namespace {
 
 class AnsweringDialogs : public ShellDialogs {
-public:
+  public:
     Answer ask(Question, const QString&, const QString& text) override {
         questions.push_back(text);
         const Answer a = answers.empty() ? Answer::Cancel : answers.front();
@@ -37,7 +37,7 @@ public:
 };
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine) {
     ConfigurationModel model = StartupModel();
     model.input(3).Enabled = 1;
     ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), model).ok());
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.openFromCommandLine(path("site.SK2050"));
     EXPECT_EQ(window.windowTitle(), "Skarvion PRO [site.SK2050]");
     EXPECT_EQ(rootCount(*window.tree()), 16);
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine) {
 }
 
 TEST_F(MainWindowTest, SelectingANodeShowsItsPage) {
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     const auto& nodes = SettingsTreeNodes();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].kind == KindOutput && nodes[i].output == 2) {
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, SelectingANodeShowsItsPage) {
 }
 
 TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.session().model().input(1).ReactionTime = 9;
     window.session().markModified();
 
@@ -99,20 +99,21 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
 TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     ASSERT_TRUE(WriteProjectFile(path("a.SK2050"), StartupModel()).ok());
     {
-        TApplicationForm window(settings, &dialogs);
+        MainWindow window(settings, &dialogs);
         dialogs.file = path("a.SK2050");
         window.action("ActOpen")->trigger();
         EXPECT_EQ(window.session().fileName(), path("a.SK2050"));
     }
-    TApplicationForm again(settings, &dialogs);
+    MainWindow again(settings, &dialogs);
     again.activate();
     QStringList entries;
-    for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions()) entries << a->text();
+    for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions())
+        entries << a->text();
     EXPECT_TRUE(entries.join('\n').contains(path("a.SK2050"))) << entries.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.show();
     QToolBar* bar = window.findChild<QToolBar*>("TBToolbar4");
     ASSERT_NE(bar, nullptr);
