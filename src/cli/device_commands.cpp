@@ -11,8 +11,6 @@
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
 
-#include <QFileInfo>
-
 namespace skarvion::cli {
 
 namespace {
@@ -21,15 +19,6 @@ const QCommandLineOption PortOption("port", "Serial port name or device path.", 
 const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "file");
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
-
-// Reads --language into the texts; an error text when the file is missing.
-std::optional<QString> applyLanguage(const QCommandLineParser& parser, LanguageTexts& texts) {
-    if (!parser.isSet(LanguageOption)) return std::nullopt;
-    const QString path = parser.value(LanguageOption);
-    if (!QFileInfo(path).isFile()) return path + ": no such language file";
-    texts.applyLanguageFile(path, QString());
-    return std::nullopt;
-}
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
@@ -82,7 +71,8 @@ int commandRead(const QStringList& arguments) {
     if (!parser.isSet(OutputOption))
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
 
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
@@ -102,14 +92,15 @@ int commandWrite(const QStringList& arguments) {
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
     LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
-    const auto loaded = loadConfiguration(parser.positionalArguments().first());
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
+    const auto loaded = LoadConfiguration(parser.positionalArguments().first());
+    if (!loaded.ok()) return failLoading(loaded.failure());
 
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    return exitCodeOf(WriteDevice(*loaded.model, WorkCode, port, transfer.environment), "write");
+    return exitCodeOf(WriteDevice(*loaded, WorkCode, port, transfer.environment), "write");
 }
 
 } // namespace skarvion::cli
