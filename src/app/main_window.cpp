@@ -322,7 +322,7 @@ void MainWindow::commandSettings(bool languagePage) {
 
 void MainWindow::commandRead() {
     readImage_.fill(0);
-    if (transfer_->read(session_.model(), readImage_, *port_) == TransferOutcome::Success) {
+    if (transfer_->read(session_.model(), readImage_, *port_).succeeded()) {
         tree_->refresh();
     }
     port_->close();
@@ -330,7 +330,8 @@ void MainWindow::commandRead() {
 }
 
 void MainWindow::commandWrite() {
-    transfer_->write(session_.model(), WorkCode, *port_);
+    // The dialog has told the user how the write ended.
+    static_cast<void>(transfer_->write(session_.model(), WorkCode, *port_));
     port_->close();
 }
 

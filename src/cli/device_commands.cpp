@@ -35,8 +35,9 @@ struct TerminalTransfer {
     LinkEnvironment environment{clock, pump, view, view, view};
 };
 
-int exitCodeOf(TransferOutcome outcome, const QString& command) {
-    switch (outcome) {
+// The exchange has told the user of a failure on the terminal already.
+int exitCodeOf(const TransferResult& result, const QString& command) {
+    switch (result.outcome) {
     case TransferOutcome::Success:
         return ExitSuccess;
     case TransferOutcome::Cancelled:
@@ -79,8 +80,8 @@ int commandRead(const QStringList& arguments) {
     TerminalTransfer transfer(texts, true);
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
-    const TransferOutcome outcome = ReadDevice(model, readImage, port, transfer.environment);
-    if (outcome != TransferOutcome::Success) return exitCodeOf(outcome, "read");
+    const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
+    if (!read.succeeded()) return exitCodeOf(read, "read");
     return saveProject(parser.value(OutputOption), model);
 }
 
