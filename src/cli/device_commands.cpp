@@ -3,9 +3,12 @@
 #include "cli/device_commands.h"
 
 #include "cli/cli_support.h"
+#include "cli/journal_commands.h"
 #include "cli/terminal_transfer_view.h"
 
+#include "journal/journal_recording.h"
 #include "link/device_operations.h"
+#include "link/link_texts.h"
 #include "link/event_loop_pump.h"
 #include "link/serial_port_driver.h"
 #include "locale/language_texts.h"
@@ -46,6 +49,17 @@ struct TerminalTransfer {
     LinkEnvironment environment{clock, pump, view, view, view};
 };
 
+// Records a device operation unless --journal off. A journal that fails is
+// told on standard error; the operation's own result stands.
+void journalOperation(bool wanted, const DeviceOperationReport& report,
+                      const ConfigurationModel* model, const LanguageTexts& texts) {
+    if (!wanted) return;
+    Journal journal(programJournalSettings(), terminalPasswordPrompt());
+    JournalEntry entry = JournalEntryFor(report, model);
+    const JournalResult result = journal.record(entry);
+    if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
+}
+
 int exitCodeOf(TransferOutcome outcome, const QString& command) {
     switch (outcome) {
     case TransferOutcome::Success:
@@ -77,8 +91,11 @@ int commandRead(const QStringList& arguments) {
     parser.addOption(PortOption);
     parser.addOption(OutputOption);
     parser.addOption(LanguageOption);
+    parser.addOption(JournalOption);
     if (!parseCommandLine(parser, "read", arguments, 0) || !requirePort(parser, "read"))
         return ExitBadInput;
+    const auto journaled = journalWanted(parser, "read");
+    if (!journaled) return ExitBadInput;
     if (!parser.isSet(OutputOption))
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
@@ -90,6 +107,14 @@ int commandRead(const QStringList& arguments) {
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
     const TransferOutcome outcome = ReadDevice(model, readImage, port, transfer.environment);
+    if (outcome != TransferOutcome::Cancelled) {
+        const bool done = outcome == TransferOutcome::Success;
+        journalOperation(*journaled,
+                         {JournalOperation::Read, parser.value(PortOption), model.PrintInfo.FirmwareVersion,
+                          done ? std::string() : std::string(LinkKey::ReadError),
+                          parser.value(OutputOption)},
+                         done ? &model : nullptr, texts);
+    }
     if (outcome != TransferOutcome::Success) return exitCodeOf(outcome, "read");
     return saveProject(parser.value(OutputOption), model);
 }
@@ -99,8 +124,11 @@ int commandWrite(const QStringList& arguments) {
     parser.addOption(PortOption);
     parser.addOption(YesOption);
     parser.addOption(LanguageOption);
+    parser.addOption(JournalOption);
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
+    const auto journaled = journalWanted(parser, "write");
+    if (!journaled) return ExitBadInput;
     LanguageTexts texts;
     if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
     const auto loaded = loadConfiguration(parser.positionalArguments().first());
@@ -109,7 +137,16 @@ int commandWrite(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    return exitCodeOf(WriteDevice(*loaded.model, WorkCode, port, transfer.environment), "write");
+    const TransferOutcome outcome = WriteDevice(*loaded.model, WorkCode, port, transfer.environment);
+    if (outcome != TransferOutcome::Cancelled) {
+        const bool done = outcome == TransferOutcome::Success;
+        journalOperation(*journaled,
+                         {JournalOperation::Write, parser.value(PortOption), {},
+                          done ? std::string() : std::string(LinkKey::WriteError),
+                          parser.positionalArguments().first()},
+                         &*loaded.model, texts);
+    }
+    return exitCodeOf(outcome, "write");
 }
 
 } // namespace skarvion::cli
