@@ -56,6 +56,8 @@ QString dialectSql(const QSqlDatabase& database, QString sql) {
 }
 
 JournalResult ensureVersionTable(QSqlDatabase& database) {
+    if (database.tables().contains(QStringLiteral("journal_schema")))
+        return JournalResult::success();
     return RunStatement(database,
                         QStringLiteral("CREATE TABLE IF NOT EXISTS journal_schema (version INTEGER "
                                        "NOT NULL)"));

@@ -1,5 +1,6 @@
-// Qt SQL loads its database drivers as plugins, which needs an application
-// object: one lives from before the first test until after the last.
+// The application object of tests that need one without widgets (Qt SQL loads
+// its database drivers as plugins, which takes an application). It lives from
+// before the first test until after the last.
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ class ApplicationEnvironment : public ::testing::Environment {
 
   private:
     int argc_ = 1;
-    char name_[14] = "journal_tests";
+    char name_[11] = "core_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QCoreApplication> application_;
 };
