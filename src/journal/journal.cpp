@@ -159,7 +159,7 @@ JournalResult Journal::open() {
     return JournalResult::success();
 }
 
-JournalResult Journal::openForReading() {
+JournalResult Journal::openToRead() {
     if (migrated_) return JournalResult::success();
     if (settings_.backend == JournalBackend::SQLite && !QFileInfo::exists(sqliteFile())) {
         version_ = 0; // nothing recorded yet: nothing to create
@@ -206,7 +206,7 @@ JournalResult Journal::record(JournalEntry& entry) {
 
 JournalListing Journal::list(const JournalFilter& filter, int limit) {
     JournalListing listing;
-    listing.result = openForReading();
+    listing.result = openToRead();
     if (!listing.result.ok() || version_ == 0) return listing;
     QSqlDatabase database = this->database();
     QSqlQuery query(database);
@@ -222,7 +222,7 @@ JournalListing Journal::list(const JournalFilter& filter, int limit) {
 
 JournalEntryRead Journal::entry(qint64 id) {
     JournalEntryRead read;
-    read.result = openForReading();
+    read.result = openToRead();
     if (!read.result.ok() || version_ == 0) return read;
     QSqlDatabase database = this->database();
     QSqlQuery query(database);

@@ -52,6 +52,11 @@ class Journal {
     // One entry with its configuration.
     JournalEntryRead entry(qint64 id);
 
+    // Opens the journal for listing: a journal that does not exist yet is
+    // not made (schemaVersion() stays 0), one that may not be written still
+    // opens.
+    JournalResult openToRead();
+
     // The open connection, for models over the entries; the schema version
     // the listing statements are written for.
     QSqlDatabase database() const;
@@ -64,7 +69,6 @@ class Journal {
     JournalResult connect();
     JournalResult connectSqlite(QSqlDatabase& database);
     JournalResult connectPostgreSql(QSqlDatabase& database);
-    JournalResult openForReading();
     QString sqliteFile() const;
 
     JournalSettings settings_;

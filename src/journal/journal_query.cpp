@@ -43,8 +43,8 @@ JournalQueryText JournalEntryQuery(qint64 id, int schemaVersion) {
     return {selectColumns(schemaVersion, true) + QStringLiteral(" WHERE id = ?"), {id}};
 }
 
-bool RunJournalQuery(QSqlQuery& query, const JournalQueryText& text) {
-    query.setForwardOnly(true);
+bool RunJournalQuery(QSqlQuery& query, const JournalQueryText& text, bool forwardOnly) {
+    query.setForwardOnly(forwardOnly);
     if (!query.prepare(text.sql)) return false;
     for (const QVariant& value : text.values)
         query.addBindValue(value);

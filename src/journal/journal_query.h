@@ -40,7 +40,8 @@ JournalQueryText JournalListQuery(const JournalFilter& filter, int schemaVersion
 JournalQueryText JournalEntryQuery(qint64 id, int schemaVersion);
 
 // Prepares and runs the statement; false with the query's error on failure.
-bool RunJournalQuery(QSqlQuery& query, const JournalQueryText& text);
+// A model over the rows needs a query it can move back in.
+bool RunJournalQuery(QSqlQuery& query, const JournalQueryText& text, bool forwardOnly = true);
 
 // The entry of the current row of a listing query.
 JournalEntry JournalEntryFromRow(const QSqlQuery& query);
