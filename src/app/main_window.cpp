@@ -349,7 +349,9 @@ void MainWindow::commandWrite() {
     port_->close();
     if (outcome != TransferOutcome::Cancelled) {
         const bool done = outcome == TransferOutcome::Success;
-        journalOperation({JournalOperation::Write, QString::fromStdString(port_->portName()), {},
+        journalOperation({JournalOperation::Write,
+                          QString::fromStdString(port_->portName()),
+                          {},
                           done ? std::string() : std::string(LinkKey::WriteError),
                           session_.fileName()},
                          &session_.model());
@@ -364,11 +366,11 @@ Journal& MainWindow::journal() {
             ReadJournalSettings(preferences_),
             [this](const JournalSettings& settings) -> std::optional<QString> {
                 bool ok = false;
-                const QString password = QInputDialog::getText(
-                    this, uiText(texts_, "JOURNAL_CAPTION"),
-                    uiText(texts_, "JOURNAL_PASSWORD")
-                        .replace("%s", settings.user + '@' + settings.host),
-                    QLineEdit::Password, {}, &ok);
+                const QString password =
+                    QInputDialog::getText(this, uiText(texts_, "JOURNAL_CAPTION"),
+                                          uiText(texts_, "JOURNAL_PASSWORD")
+                                              .replace("%s", settings.user + '@' + settings.host),
+                                          QLineEdit::Password, {}, &ok);
                 if (!ok) return std::nullopt;
                 return password;
             });

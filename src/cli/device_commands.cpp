@@ -8,8 +8,8 @@
 
 #include "journal/journal_recording.h"
 #include "link/device_operations.h"
-#include "link/link_texts.h"
 #include "link/event_loop_pump.h"
+#include "link/link_texts.h"
 #include "link/serial_port_driver.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
@@ -109,11 +109,11 @@ int commandRead(const QStringList& arguments) {
     const TransferOutcome outcome = ReadDevice(model, readImage, port, transfer.environment);
     if (outcome != TransferOutcome::Cancelled) {
         const bool done = outcome == TransferOutcome::Success;
-        journalOperation(*journaled,
-                         {JournalOperation::Read, parser.value(PortOption), model.PrintInfo.FirmwareVersion,
-                          done ? std::string() : std::string(LinkKey::ReadError),
-                          parser.value(OutputOption)},
-                         done ? &model : nullptr, texts);
+        journalOperation(
+            *journaled,
+            {JournalOperation::Read, parser.value(PortOption), model.PrintInfo.FirmwareVersion,
+             done ? std::string() : std::string(LinkKey::ReadError), parser.value(OutputOption)},
+            done ? &model : nullptr, texts);
     }
     if (outcome != TransferOutcome::Success) return exitCodeOf(outcome, "read");
     return saveProject(parser.value(OutputOption), model);
@@ -137,11 +137,14 @@ int commandWrite(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    const TransferOutcome outcome = WriteDevice(*loaded.model, WorkCode, port, transfer.environment);
+    const TransferOutcome outcome =
+        WriteDevice(*loaded.model, WorkCode, port, transfer.environment);
     if (outcome != TransferOutcome::Cancelled) {
         const bool done = outcome == TransferOutcome::Success;
         journalOperation(*journaled,
-                         {JournalOperation::Write, parser.value(PortOption), {},
+                         {JournalOperation::Write,
+                          parser.value(PortOption),
+                          {},
                           done ? std::string() : std::string(LinkKey::WriteError),
                           parser.positionalArguments().first()},
                          &*loaded.model, texts);

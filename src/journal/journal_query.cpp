@@ -55,8 +55,8 @@ JournalEntry JournalEntryFromRow(const QSqlQuery& query) {
     const auto column = [&](JournalColumn c) { return query.value(static_cast<int>(c)); };
     JournalEntry entry;
     entry.id = column(JournalColumn::Id).toLongLong();
-    entry.time = QDateTime::fromMSecsSinceEpoch(column(JournalColumn::Time).toLongLong(),
-                                                QTimeZone::utc());
+    entry.time =
+        QDateTime::fromMSecsSinceEpoch(column(JournalColumn::Time).toLongLong(), QTimeZone::utc());
     entry.operation = JournalOperationFromName(column(JournalColumn::Operation).toString())
                           .value_or(JournalOperation::Read);
     entry.port = column(JournalColumn::Port).toString();

@@ -11,8 +11,7 @@
 
 namespace skarvion {
 
-JournalEntry JournalEntryFor(const DeviceOperationReport& report,
-                             const ConfigurationModel* model) {
+JournalEntry JournalEntryFor(const DeviceOperationReport& report, const ConfigurationModel* model) {
     JournalEntry entry;
     entry.operation = report.operation;
     entry.port = report.port;
@@ -23,7 +22,8 @@ JournalEntry JournalEntryFor(const DeviceOperationReport& report,
     }
     entry.result = report.failedStep.empty() ? QString::fromLatin1(JournalResultDone)
                                              : QString::fromStdString(report.failedStep);
-    entry.file = report.projectFile.isEmpty() ? QString() : QFileInfo(report.projectFile).fileName();
+    entry.file =
+        report.projectFile.isEmpty() ? QString() : QFileInfo(report.projectFile).fileName();
     return entry;
 }
 
@@ -32,7 +32,8 @@ RestoredConfiguration RestoreConfiguration(const JournalEntry& entry) {
         return {std::nullopt, QStringLiteral("the entry carries no configuration")};
     ConfigurationModel model = StartupModel();
     if (const auto error = ModelFromJson(entry.configuration, model)) {
-        const QString where = error->path.isEmpty() ? QString() : error->path + QStringLiteral(": ");
+        const QString where =
+            error->path.isEmpty() ? QString() : error->path + QStringLiteral(": ");
         return {std::nullopt, where + error->message};
     }
     return {std::move(model), {}};
@@ -71,7 +72,8 @@ QString JournalProblemText(const JournalResult& result, const QString& location,
 
 QString JournalNotRecordedText(const JournalResult& result, const QString& location,
                                const LanguageTexts& texts) {
-    return uiText(texts, "JOURNAL_NOT_RECORDED") + ' ' + JournalProblemText(result, location, texts);
+    return uiText(texts, "JOURNAL_NOT_RECORDED") + ' ' +
+           JournalProblemText(result, location, texts);
 }
 
 std::optional<JournalResult> JournalRecorder::record(const DeviceOperationReport& report,

@@ -21,16 +21,15 @@ namespace skarvion {
 struct DeviceOperationReport {
     JournalOperation operation = JournalOperation::Read;
     QString port;
-    std::string device;      // the identification text of the dump header (Windows-1251)
-    std::string failedStep;  // the language key of the step that failed; empty when done
-    QString projectFile;     // the project file's path or name; empty when none
+    std::string device;     // the identification text of the dump header (Windows-1251)
+    std::string failedStep; // the language key of the step that failed; empty when done
+    QString projectFile;    // the project file's path or name; empty when none
 };
 
 // The entry of an operation that carried `model`: its object number, its
 // configuration as JSON, the file's name without its folder. A read that
 // failed carried no configuration: its entry has none.
-JournalEntry JournalEntryFor(const DeviceOperationReport& report,
-                             const ConfigurationModel* model);
+JournalEntry JournalEntryFor(const DeviceOperationReport& report, const ConfigurationModel* model);
 
 // The configuration an entry carried on the program's start-up model, or the
 // reason it cannot be restored.

@@ -79,11 +79,11 @@ SchemaState readVersion(QSqlDatabase& database) {
 }
 
 JournalResult setVersion(QSqlDatabase& database, int from, int to) {
-    return RunStatement(database, from == 0 ? QStringLiteral("INSERT INTO journal_schema (version) "
-                                                             "VALUES (%1)")
-                                                  .arg(to)
-                                            : QStringLiteral("UPDATE journal_schema SET version = %1")
-                                                  .arg(to));
+    return RunStatement(
+        database, from == 0 ? QStringLiteral("INSERT INTO journal_schema (version) "
+                                             "VALUES (%1)")
+                                  .arg(to)
+                            : QStringLiteral("UPDATE journal_schema SET version = %1").arg(to));
 }
 
 JournalResult applyMigrations(QSqlDatabase& database, int from, int to) {

@@ -61,9 +61,8 @@ JournalSettings ReadJournalSettings(const Preferences& preferences) {
 }
 
 void WriteJournalSettings(const JournalSettings& settings, Preferences& preferences) {
-    preferences.writeString(BackendKey, settings.backend == JournalBackend::PostgreSQL
-                                            ? PostgreSqlName
-                                            : SqliteName);
+    preferences.writeString(
+        BackendKey, settings.backend == JournalBackend::PostgreSQL ? PostgreSqlName : SqliteName);
     preferences.writeString(FileKey, settings.file);
     preferences.writeString(HostKey, settings.host);
     preferences.writeInteger(PortKey, settings.port);

@@ -68,9 +68,10 @@ JournalResult BeginWrite(QSqlDatabase& database) {
 }
 
 JournalResult CommitWrite(QSqlDatabase& database) {
-    const JournalResult result = IsSqlite(database) ? RunStatement(database, QStringLiteral("COMMIT"))
-                                 : database.commit() ? JournalResult::success()
-                                                     : JournalFailure(database, database.lastError());
+    const JournalResult result =
+        IsSqlite(database)  ? RunStatement(database, QStringLiteral("COMMIT"))
+        : database.commit() ? JournalResult::success()
+                            : JournalFailure(database, database.lastError());
     if (!result.ok()) RollBack(database);
     return result;
 }

@@ -13,8 +13,8 @@ namespace skarvion {
 namespace {
 
 constexpr std::array<const char*, JournalColumnCount> ColumnKeys{
-    "JOURNAL_COL_ID",     "JOURNAL_COL_TIME",   "JOURNAL_COL_OPERATION", "JOURNAL_COL_PORT",
-    "JOURNAL_COL_DEVICE", "JOURNAL_COL_OBJECT", "JOURNAL_COL_RESULT",    "JOURNAL_COL_FILE",
+    "JOURNAL_COL_ID",          "JOURNAL_COL_TIME",   "JOURNAL_COL_OPERATION", "JOURNAL_COL_PORT",
+    "JOURNAL_COL_DEVICE",      "JOURNAL_COL_OBJECT", "JOURNAL_COL_RESULT",    "JOURNAL_COL_FILE",
     "JOURNAL_COL_WORKSTATION", "JOURNAL_COL_USER",
 };
 
@@ -54,7 +54,8 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
                                   : "JOURNAL_OP_READ");
     case JournalColumn::Result: {
         const QString result = value.toString();
-        if (result == QLatin1String(JournalResultDone)) return uiText(texts_, "JOURNAL_RESULT_DONE");
+        if (result == QLatin1String(JournalResultDone))
+            return uiText(texts_, "JOURNAL_RESULT_DONE");
         const QString step = uiText(texts_, result.toStdString()).trimmed();
         return step.isEmpty() ? result : step;
     }

@@ -56,8 +56,8 @@ JournalWindow::JournalWindow(Journal& journal, const LanguageTexts& texts, QWidg
                    text("JOURNAL_FILTER_DATES"));
     since_ = named(new QDateEdit(QDate::currentDate().addMonths(-1)), "JournalSince",
                    text("JOURNAL_FILTER_DATES"));
-    until_ = named(new QDateEdit(QDate::currentDate()), "JournalUntil",
-                   text("JOURNAL_FILTER_UNTIL"));
+    until_ =
+        named(new QDateEdit(QDate::currentDate()), "JournalUntil", text("JOURNAL_FILTER_UNTIL"));
     for (QDateEdit* edit : {since_, until_}) {
         edit->setCalendarPopup(true);
         edit->setEnabled(false);
@@ -179,8 +179,9 @@ std::optional<ConfigurationModel> JournalWindow::restore(qint64 id) {
     if (read.entry) restored = RestoreConfiguration(*read.entry);
     if (!restored.model) {
         QString message = text("JOURNAL_ERR_RESTORE");
-        showError(message.replace(QLatin1String("%s"), QString::number(id)) +
-                  (restored.error.isEmpty() ? QString() : QStringLiteral(" (") + restored.error + ')'));
+        showError(
+            message.replace(QLatin1String("%s"), QString::number(id)) +
+            (restored.error.isEmpty() ? QString() : QStringLiteral(" (") + restored.error + ')'));
     }
     return restored.model;
 }

@@ -37,9 +37,7 @@ ConfigurationModel modelOf(const char* account) {
 
 class CliJournal : public ::testing::Test {
   protected:
-    QString journalFile() const {
-        return cli.dataHome() + "/KORMAST/zirid5_10/journal.sqlite";
-    }
+    QString journalFile() const { return cli.dataHome() + "/KORMAST/zirid5_10/journal.sqlite"; }
 
     // Records an operation straight into the journal the CLI reads.
     qint64 record(JournalOperation operation, const char* account, int day,
@@ -48,9 +46,8 @@ class CliJournal : public ::testing::Test {
         settings.file = journalFile();
         Journal journal(settings);
         const ConfigurationModel model = modelOf(account);
-        JournalEntry entry =
-            JournalEntryFor({operation, "/dev/ttyUSB0", "SK2050 v5.10", failedStep, "site.SK2050"},
-                            &model);
+        JournalEntry entry = JournalEntryFor(
+            {operation, "/dev/ttyUSB0", "SK2050 v5.10", failedStep, "site.SK2050"}, &model);
         entry.time = noon(day);
         EXPECT_TRUE(journal.record(entry).ok());
         return entry.id;
@@ -181,7 +178,8 @@ TEST_F(CliJournal, DamagedJournalIsAFailureNamingTheFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(8192, 'x'));
     file.close();
-    for (const QStringList& arguments : {QStringList{"journal"}, QStringList{"journal", "show", "1"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"journal"}, QStringList{"journal", "show", "1"}}) {
         const auto run = cli.run(arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains("journal.sqlite")) << run.err.toStdString();

@@ -101,9 +101,8 @@ TEST(JournalRecording, ListingAsJson) {
     EXPECT_EQ(object["object"].toString(), "4711");
     EXPECT_EQ(object["result"].toString(), "F2_WRITE_ERR");
 
-    const QJsonObject full = QJsonDocument::fromJson(JournalEntriesToJson({entry}, true))
-                                 .array()[0]
-                                 .toObject();
+    const QJsonObject full =
+        QJsonDocument::fromJson(JournalEntriesToJson({entry}, true)).array()[0].toObject();
     EXPECT_EQ(full["workstation"].toString(), "bench-2");
     EXPECT_EQ(full["configuration"].toObject()["AccountNumber"].toString(), "4711");
 }

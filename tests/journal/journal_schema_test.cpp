@@ -36,10 +36,11 @@ void makeJournalAt(const QString& file, int version) {
     }
     QSqlDatabase::removeDatabase("old-program");
     RawConnection raw(file);
-    ASSERT_TRUE(raw.exec(QStringLiteral(
-        "INSERT INTO journal_entries (recorded_at, operation, port, device, object_number, result, "
-        "file_name, configuration) VALUES (%1, 'write', 'COM3', 'SK2050 v5.10', '4711', 'done', "
-        "'site.SK2050', NULL)")
+    ASSERT_TRUE(raw.exec(QStringLiteral("INSERT INTO journal_entries (recorded_at, operation, "
+                                        "port, device, object_number, result, "
+                                        "file_name, configuration) VALUES (%1, 'write', 'COM3', "
+                                        "'SK2050 v5.10', '4711', 'done', "
+                                        "'site.SK2050', NULL)")
                              .arg(When.toMSecsSinceEpoch())));
 }
 

@@ -84,7 +84,9 @@ TEST_F(JournalListingTest, FiltersSelectEntriesNewestFirst) {
         {"done", {.result = JournalResultFilter::Done}, {6, 2, 4, 1}},
         {"failed", {.result = JournalResultFilter::Failed}, {5, 3}},
         {"all together",
-         {.object = "0815", .since = at(2), .operation = JournalOperation::Write,
+         {.object = "0815",
+          .since = at(2),
+          .operation = JournalOperation::Write,
           .result = JournalResultFilter::Done},
          {4}},
     };
@@ -209,7 +211,8 @@ TEST(Journal, DamagedPageStopsRecordingButNotListing) {
     {
         Journal journal(folder.settings());
         for (int day = 1; day <= 3; ++day) {
-            JournalEntry entry = SampleEntry(JournalOperation::Write, QString::number(day), at(day));
+            JournalEntry entry =
+                SampleEntry(JournalOperation::Write, QString::number(day), at(day));
             ASSERT_TRUE(journal.record(entry).ok());
         }
     }

@@ -66,7 +66,8 @@ class ThrowAwayServer {
     QString start() {
         bin_ = serverPrograms();
         if (bin_.isEmpty())
-            return "no PostgreSQL server programs in /usr/lib/postgresql (Debian package postgresql)";
+            return "no PostgreSQL server programs in /usr/lib/postgresql (Debian package "
+                   "postgresql)";
         if (!folder_.isValid()) return "no temporary folder";
         data_ = folder_.filePath("data");
         const QString passwordFile = folder_.filePath("password");
@@ -119,8 +120,8 @@ class ThrowAwayServer {
                                                   QFileDevice::ExeOther | QFileDevice::ReadOther);
         QDir().mkpath(data_);
         if (::chown(QFile::encodeName(data_).constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
-            ::chown(QFile::encodeName(passwordFile).constData(), nobody->pw_uid,
-                    nobody->pw_gid) != 0)
+            ::chown(QFile::encodeName(passwordFile).constData(), nobody->pw_uid, nobody->pw_gid) !=
+                0)
             return "cannot give the data folder to `nobody`";
         runAs_ = true;
         return {};

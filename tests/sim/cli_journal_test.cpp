@@ -117,13 +117,13 @@ TEST_F(CliJournalTest, ThreeGoodEntriesSurviveABrokenJournal) {
     const QString first = project("first.SK2050", "1111");
     const QString second = project("second.SK2050", "2222");
     const QString back = dir_.filePath("back.SK2050");
-    for (const QStringList& arguments :
-         {QStringList{"write", "--port", port, first, "--yes"},
-          QStringList{"write", "--port", port, second, "--yes"},
-          QStringList{"read", "--port", port, "-o", back}}) {
+    for (const QStringList& arguments : {QStringList{"write", "--port", port, first, "--yes"},
+                                         QStringList{"write", "--port", port, second, "--yes"},
+                                         QStringList{"read", "--port", port, "-o", back}}) {
         const CliRun run = cli(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        EXPECT_FALSE(run.errors.contains(QString::fromUtf8("не записана"))) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(QString::fromUtf8("не записана")))
+            << run.errors.toStdString();
     }
 
     damageObjectIndex();
@@ -154,8 +154,8 @@ TEST_F(CliJournalTest, ThreeGoodEntriesSurviveABrokenJournal) {
         EXPECT_EQ(entry["file"].toString(), expected[i].file);
         EXPECT_EQ(entry["port"].toString(), port);
         const QString restored = dir_.filePath(QString("restored-%1.SK2050").arg(i));
-        const CliRun show = cli({"journal", "show", QString::number(entry["id"].toInteger()), "-o",
-                              restored});
+        const CliRun show =
+            cli({"journal", "show", QString::number(entry["id"].toInteger()), "-o", restored});
         EXPECT_EQ(show.exitCode, 0) << show.errors.toStdString();
         EXPECT_EQ(contents(restored), expected[i].restored) << expected[i].file.toStdString();
     }
@@ -181,7 +181,7 @@ TEST_F(CliJournalTest, FailedAndUnjournaledOperations) {
     EXPECT_EQ(write["object"].toString(), "4711");
     // The configuration a failed write tried to send is kept.
     const CliRun show = cli({"journal", "show", QString::number(write["id"].toInteger()), "-o",
-                          dir_.filePath("tried.SK2050")});
+                             dir_.filePath("tried.SK2050")});
     EXPECT_EQ(show.exitCode, 0) << show.errors.toStdString();
     EXPECT_EQ(contents(dir_.filePath("tried.SK2050")), contents(file));
 }
