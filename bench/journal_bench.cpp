@@ -32,9 +32,8 @@ struct SeededJournal {
         Journal journal(settings);
         journal.open();
         const ConfigurationModel model = skarvion::testing::FullyConfiguredModel();
-        const JournalEntry sample =
-            JournalEntryFor({JournalOperation::Write, "/dev/ttyUSB0", "SK2050 v5.10", "", "site.SK2050"},
-                            &model);
+        const JournalEntry sample = JournalEntryFor(
+            {JournalOperation::Write, "/dev/ttyUSB0", "SK2050 v5.10", "", "site.SK2050"}, &model);
         const QByteArray configuration = qCompress(sample.configuration);
         QSqlDatabase database = journal.database();
         database.transaction();
@@ -42,14 +41,19 @@ struct SeededJournal {
         insert.prepare("INSERT INTO journal_entries (recorded_at, operation, port, device, "
                        "object_number, result, file_name, workstation, user_name, configuration) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const qint64 start = QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc())
-                                 .toMSecsSinceEpoch();
+        const qint64 start =
+            QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
         for (int i = 0; i < EntryCount; ++i) {
-            const QVariant values[] = {start + qint64(i) * 1800000, i % 3 ? "write" : "read",
-                                       sample.port, sample.device,
+            const QVariant values[] = {start + qint64(i) * 1800000,
+                                       i % 3 ? "write" : "read",
+                                       sample.port,
+                                       sample.device,
                                        QString::number(1000 + i % ObjectCount),
-                                       i % 17 ? "done" : "F2_DEVICE_N_LINK", sample.file,
-                                       "bench", "installer", configuration};
+                                       i % 17 ? "done" : "F2_DEVICE_N_LINK",
+                                       sample.file,
+                                       "bench",
+                                       "installer",
+                                       configuration};
             for (const QVariant& value : values)
                 insert.addBindValue(value);
             insert.exec();
