@@ -3,8 +3,10 @@
 #include "cli/device_commands.h"
 
 #include "cli/cli_support.h"
+#include "cli/journal_commands.h"
 #include "cli/terminal_transfer_view.h"
 
+#include "journal/journal_recording.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
 #include "link/serial_port_driver.h"
@@ -34,6 +36,17 @@ struct TerminalTransfer {
     TerminalTransferView view;
     LinkEnvironment environment{clock, pump, view, view, view};
 };
+
+// Records a device operation unless --journal off. A journal that fails is
+// told on standard error; the operation's own result stands.
+void journalOperation(bool wanted, const DeviceOperationReport& report,
+                      const ConfigurationModel* model, const LanguageTexts& texts) {
+    if (!wanted) return;
+    Journal journal(programJournalSettings(), terminalPasswordPrompt());
+    JournalEntry entry = JournalEntryFor(report, model);
+    const JournalResult result = journal.record(entry);
+    if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
+}
 
 // The exchange has told the user of a failure on the terminal already.
 int exitCodeOf(const TransferResult& result, const QString& command) {
@@ -67,8 +80,11 @@ int commandRead(const QStringList& arguments) {
     parser.addOption(PortOption);
     parser.addOption(OutputOption);
     parser.addOption(LanguageOption);
+    parser.addOption(JournalOption);
     if (!parseCommandLine(parser, "read", arguments, 0) || !requirePort(parser, "read"))
         return ExitBadInput;
+    const auto journaled = journalWanted(parser, "read");
+    if (!journaled) return ExitBadInput;
     if (!parser.isSet(OutputOption))
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
@@ -81,6 +97,14 @@ int commandRead(const QStringList& arguments) {
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
     const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
+    if (read.outcome != TransferOutcome::Cancelled) {
+        const bool done = read.succeeded();
+        journalOperation(*journaled,
+                         {JournalOperation::Read, parser.value(PortOption),
+                          model.PrintInfo.FirmwareVersion, std::string(read.failedStep.key),
+                          parser.value(OutputOption)},
+                         done ? &model : nullptr, texts);
+    }
     if (!read.succeeded()) return exitCodeOf(read, "read");
     return saveProject(parser.value(OutputOption), model);
 }
@@ -90,8 +114,11 @@ int commandWrite(const QStringList& arguments) {
     parser.addOption(PortOption);
     parser.addOption(YesOption);
     parser.addOption(LanguageOption);
+    parser.addOption(JournalOption);
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
+    const auto journaled = journalWanted(parser, "write");
+    if (!journaled) return ExitBadInput;
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
         return fail(ExitFailed, applied.failure());
@@ -101,7 +128,17 @@ int commandWrite(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    return exitCodeOf(WriteDevice(*loaded, WorkCode, port, transfer.environment), "write");
+    const TransferResult written = WriteDevice(*loaded, WorkCode, port, transfer.environment);
+    if (written.outcome != TransferOutcome::Cancelled) {
+        journalOperation(*journaled,
+                         {JournalOperation::Write,
+                          parser.value(PortOption),
+                          {},
+                          std::string(written.failedStep.key),
+                          parser.positionalArguments().first()},
+                         &*loaded, texts);
+    }
+    return exitCodeOf(written, "write");
 }
 
 } // namespace skarvion::cli
