@@ -1,7 +1,7 @@
 #include "project/project_session.h"
 
+#include "locale/failure_message.h"
 #include "model/model_operations.h"
-#include "project/project_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,9 +85,9 @@ bool ProjectSession::newProject() {
 
 bool ProjectSession::readFile(const QString& path) {
     ConfigurationModel opened = model_;
-    const ProjectFileResult result = ReadProjectFile(path, opened);
+    const Status result = ReadProjectFile(path, opened);
     if (!result.ok()) {
-        dialogs_.showError(ProjectFileMessage(result, texts_));
+        dialogs_.showError(FailureMessage(result.failure(), texts_));
         return false;
     }
     model_ = std::move(opened);
@@ -168,9 +168,9 @@ bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
             Answer::Yes)
             return false;
     }
-    const ProjectFileResult result = WriteProjectFile(path, model_);
+    const Status result = WriteProjectFile(path, model_);
     if (!result.ok()) {
-        dialogs_.showError(ProjectFileMessage(result, texts_));
+        dialogs_.showError(FailureMessage(result.failure(), texts_));
         return false;
     }
     fileName_ = path;

@@ -7,6 +7,7 @@
 #include "editor/phone_book_page.h"
 #include "editor/phone_list_view.h"
 #include "editor/settings_tree_view.h"
+#include "journal/journal_window.h"
 #include "link/simulated_device.h"
 #include "model/model_operations.h"
 
@@ -263,6 +264,17 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
          [](MainWindow& window) {
              control<QRadioButton>(showPage(window, KindWorkMode), "CPModeRButton")->click();
              EXPECT_EQ(window.session().model().OperatingMode, ControlPanelMode);
+         },
+         true},
+        {"a configuration taken from the journal",
+         [](MainWindow& window) {
+             window.action("ActJournal")->trigger();
+             auto* journal = window.findChild<JournalWindow*>();
+             ASSERT_NE(journal, nullptr);
+             ConfigurationModel taken = StartupModel();
+             taken.PinCode = "2468";
+             emit journal->openProject(taken);
+             EXPECT_EQ(window.session().model().PinCode, "2468");
          },
          true},
         {"an edit, then Save",
