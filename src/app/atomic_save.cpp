@@ -1,5 +1,7 @@
 #include "app/atomic_save.h"
 
+#include "app/reserved_file_names.h"
+
 #include <QSaveFile>
 
 namespace skarvion {
@@ -18,6 +20,7 @@ QString writeFailure(const QSaveFile& file) {
 } // namespace
 
 std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes) {
+    if (const auto problem = DeviceNameProblem(path)) return problem;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     // Flushed before the commit: commit() itself misses a flush that wrote

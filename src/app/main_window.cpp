@@ -15,6 +15,7 @@
 #include "locale/language_list.h"
 #include "locale/option_form.h"
 #include "model/windows1251.h"
+#include "sim/simulated_connection.h"
 #include "summary/report_preview.h"
 
 #include <QAction>
@@ -67,8 +68,7 @@ TApplicationForm::TApplicationForm(QSettings& settings, ShellDialogs* dialogs, Q
       externalDialogs_(dialogs),
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
-      context_{session_.model(), texts_, {}, false},
-      port_(std::make_unique<TCommPortDriverEx>()) {
+      context_{session_.model(), texts_, {}, false} {
     setObjectName("ApplicationForm");
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);
@@ -86,8 +86,18 @@ TApplicationForm::TApplicationForm(QSettings& settings, ShellDialogs* dialogs, Q
     about_ = new TAboutForm(*launcher_, this);
     const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(stateDir);
+    const QString simulatorState = QDir(stateDir).filePath("simulated-device.state");
+#ifdef Q_OS_WIN
+    // No pseudo-terminals on Windows: the simulated device runs inside the program.
+    port_ = std::make_unique<TCommPortDriverEx>(
+        sim::SimulatedDeviceFactory({}, simulatorState.toStdString()));
+    simulator_ = std::make_unique<SimulatedDevice>(
+        QString(), QString(), QString::fromLatin1(sim::SimulatedPortName));
+#else
+    port_ = std::make_unique<TCommPortDriverEx>();
     simulator_ = std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
-                                                   QDir(stateDir).filePath("simulated-device.state"));
+                                                   simulatorState);
+#endif
     connect(options_, &TOptionForm::simulatedDeviceRequested, this, [this](QString* terminal) {
         QString error;
         *terminal = simulator_->terminal(&error);

@@ -4,6 +4,7 @@
 #include "app/model_json.h"
 #include "app/project_file.h"
 #include "app/project_messages.h"
+#include "app/reserved_file_names.h"
 #include "locale/language_texts.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
@@ -25,6 +26,10 @@ QString oneLine(QString text) {
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, QString& error) {
+    if (const auto problem = DeviceNameProblem(path)) {
+        error = *problem;
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.exists()) {
         error = path + ": no such file";
@@ -69,6 +74,7 @@ LoadedConfiguration loadRawImage(const QString& path, ConfigurationModel model) 
 }
 
 LoadedConfiguration loadProject(const QString& path, ConfigurationModel model) {
+    if (const auto problem = DeviceNameProblem(path)) return failure(ExitFailed, *problem);
     const ProjectFileResult result = ReadProjectFile(path, model);
     if (!result.ok()) {
         QString message = oneLine(ProjectFileMessage(result, LanguageTexts()));
