@@ -2,12 +2,21 @@
 
 #include "editor/page_area.h"
 #include "editor/settings_tree_view.h"
+#include "link/device_operations.h"
 #include "model/model_operations.h"
+#include "model_fixtures.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -15,6 +24,7 @@
 #include <deque>
 
 using namespace skarvion;
+using namespace skarvion::testing;
 
 namespace {
 
@@ -122,3 +132,37 @@ TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
     window.action("ActPanelTools")->trigger();
     EXPECT_TRUE(bar->isVisible());
 }
+
+#ifdef Q_OS_WIN
+// On Windows "Simulated device" is the simulator inside the program: Write
+// from the window puts the project into it (kept in its state file).
+TEST_F(MainWindowTest, WritesTheProjectToTheSimulatedDeviceInsideTheProgram) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QFile::remove(QDir(stateDir).filePath("simulated-device.state"));
+    qputenv("SKARVION_USE_SIMULATOR", "1");
+    ConfigurationModel model = FullyConfiguredModel();
+    ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), model).ok());
+    TApplicationForm window(settings, &dialogs);
+    window.openFromCommandLine(path("site.SK2050"));
+    window.activate();
+    EXPECT_EQ(settings.value("CPUPort").toString(), "SIM");
+
+    // The confirmation and the closing message are answered with OK.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+    });
+    answerer.start(100);
+    window.action("ActWrite")->trigger();
+    qunsetenv("SKARVION_USE_SIMULATOR");
+
+    QFile state(QDir(stateDir).filePath("simulated-device.state"));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly)) << "nothing was committed";
+    const std::string written = BuildPayload(EncodeImage(model));
+    EXPECT_EQ(state.readAll().toStdString().substr(0, written.size()), written);
+}
+#endif
