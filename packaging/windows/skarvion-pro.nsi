@@ -12,6 +12,9 @@
 ; /CurrentUser for the mode.
 
 Unicode true
+; The file name is the one the release uses; the manifest asks for its
+; execution level, so Windows does not guess it from "setup" in the name.
+!pragma warning disable 9000
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
@@ -72,7 +75,11 @@ Function .onInit
     Abort
   ${EndIf}
   SetRegView 64
+  ; The install mode sets its default folder; a folder given with /D= wins.
+  StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  StrCmp $0 "" +2
+    StrCpy $INSTDIR $0
 FunctionEnd
 
 Function un.onInit
