@@ -18,7 +18,8 @@ namespace skarvion {
 namespace {
 
 // The device setup class of COM and LPT ports.
-const GUID PortsClass = {0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+const GUID PortsClass = {
+    0x4d36e978, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
 
 QString deviceProperty(HDEVINFO devices, SP_DEVINFO_DATA& device, DWORD property) {
     wchar_t buffer[512] = {};
@@ -44,8 +45,10 @@ QString portNameOf(HDEVINFO devices, SP_DEVINFO_DATA& device) {
 
 // "USB\VID_0403&PID_6001\A50285BI": vendor, product and serial number.
 void readUsbIdentity(const QString& instanceId, SerialPortRecord& port) {
-    static const QRegularExpression vid("VID_([0-9A-F]{4})", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression pid("PID_([0-9A-F]{4})", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression vid("VID_([0-9A-F]{4})",
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pid("PID_([0-9A-F]{4})",
+                                        QRegularExpression::CaseInsensitiveOption);
     if (const auto m = vid.match(instanceId); m.hasMatch())
         port.vid = static_cast<std::uint16_t>(m.captured(1).toUInt(nullptr, 16));
     if (const auto m = pid.match(instanceId); m.hasMatch())

@@ -36,7 +36,8 @@ TEST(AtomicSaveOnWindows, WritesAndReplacesFilesInAnyFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir(root.path()).mkpath(c.folder));
-        const QString path = QDir(root.path()).filePath(c.folder + QString::fromUtf8("/объект.SK2050"));
+        const QString path =
+            QDir(root.path()).filePath(c.folder + QString::fromUtf8("/объект.SK2050"));
         ASSERT_EQ(SaveAtomically(path, "first"), std::nullopt);
         ASSERT_EQ(SaveAtomically(path, "second"), std::nullopt);
         EXPECT_EQ(contents(path), "second");
@@ -50,8 +51,9 @@ TEST(AtomicSaveOnWindows, AFileAnotherProgramHoldsOpenIsReportedAndKept) {
     ASSERT_EQ(SaveAtomically(path, "old"), std::nullopt);
     // Open as another program would: shared for reading only, so the file can
     // be neither replaced nor deleted meanwhile.
-    HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
-                              GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held =
+        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                    GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const auto failure = SaveAtomically(path, "new");
     CloseHandle(held);

@@ -12,11 +12,20 @@ TEST(WindowsDeviceNames, AreKnownWhateverTheirFolderCaseOrExtension) {
         const char* path;
         bool device;
     } cases[] = {
-        {"CON", true},          {"nul", true},           {"Aux.SK2050", true},
-        {"C:\\work\\COM1", true}, {"/tmp/lpt9.json", true}, {"PRN:", true},
-        {"NUL .txt", true},     {"CONOUT$", true},       {"COM0", false},
-        {"COM10", false},       {"CONSOLE", false},      {"site.SK2050", false},
-        {"nul/site.SK2050", false}, {"", false},
+        {"CON", true},
+        {"nul", true},
+        {"Aux.SK2050", true},
+        {"C:\\work\\COM1", true},
+        {"/tmp/lpt9.json", true},
+        {"PRN:", true},
+        {"NUL .txt", true},
+        {"CONOUT$", true},
+        {"COM0", false},
+        {"COM10", false},
+        {"CONSOLE", false},
+        {"site.SK2050", false},
+        {"nul/site.SK2050", false},
+        {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsWindowsDeviceName(c.path), c.device) << c.path;
