@@ -92,7 +92,7 @@ TApplicationForm::TApplicationForm(QSettings& settings, ShellDialogs* dialogs, Q
     port_ = std::make_unique<TCommPortDriverEx>(
         sim::SimulatedDeviceFactory({}, simulatorState.toStdString()));
     simulator_ = std::make_unique<SimulatedDevice>(
-        QString(), QString(), QString::fromLatin1(sim::SimulatedPortName));
+        QString(), QString(), QString::fromStdString(std::string(sim::SimulatedPortName)));
 #else
     port_ = std::make_unique<TCommPortDriverEx>();
     simulator_ = std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
