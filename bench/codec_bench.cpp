@@ -1,7 +1,7 @@
 // The device image: encoding a model, decoding an image, the digest.
 
-#include "app/image_digest.h"
 #include "model/device_image.h"
+#include "model/image_digest.h"
 #include "model/model_operations.h"
 
 #include "model_fixtures.h"

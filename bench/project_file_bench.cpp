@@ -1,7 +1,7 @@
 // Project files: saving to disk (temporary file, flush, rename) and opening.
 
-#include "app/project_file.h"
 #include "model/model_operations.h"
+#include "project/project_file.h"
 
 #include "model_fixtures.h"
 

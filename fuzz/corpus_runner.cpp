@@ -1,6 +1,8 @@
 // Runs a harness over every file of the given files and folders, so the
 // corpus is checked by the ordinary build and test run, without libFuzzer.
 
+#include "fuzz_support.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 

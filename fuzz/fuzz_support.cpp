@@ -1,10 +1,10 @@
 #include "fuzz_support.h"
 
-#include "app/model_json.h"
-#include "app/project_file.h"
 #include "locale/language_texts.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "project/model_json.h"
+#include "project/project_file.h"
 #include "summary/markup_plain_text.h"
 #include "summary/summary_sections.h"
 

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The entry point every harness defines; libFuzzer and the corpus runner call it.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
 namespace skarvion::fuzz {
 
 // Half the point size per character (at least one pixel), height size + 6;

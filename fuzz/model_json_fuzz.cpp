@@ -2,8 +2,8 @@
 
 #include "fuzz_support.h"
 
-#include "app/model_json.h"
 #include "model/model_operations.h"
+#include "project/model_json.h"
 
 using namespace skarvion;
 

@@ -2,8 +2,8 @@
 
 #include "fuzz_support.h"
 
-#include "app/project_file.h"
 #include "model/model_operations.h"
+#include "project/project_file.h"
 
 using namespace skarvion;
 using skarvion::fuzz::Require;

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     app.processEvents();
 
     auto settings = skarvion::Preferences::openProgramSettings();
-    skarvion::TApplicationForm window(*settings);
+    skarvion::MainWindow window(*settings);
     const QStringList arguments = app.arguments();
     if (arguments.size() > 1 && !arguments[1].isEmpty()) window.openFromCommandLine(arguments[1]);
 

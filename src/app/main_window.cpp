@@ -1,19 +1,19 @@
 #include "app/main_window.h"
 
 #include "app/window_actions.h"
-#include "dialogs/about_form.h"
-#include "dialogs/audio_form.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/audio_dialog.h"
 #include "dialogs/help_files.h"
 #include "dialogs/qt_desktop_launcher.h"
+#include "dialogs/settings_dialog.h"
 #include "editor/edit_commands.h"
 #include "editor/page_area.h"
 #include "editor/settings_tree_view.h"
-#include "link/comm_port_driver_ex.h"
 #include "link/device_operations.h"
+#include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
 #include "locale/language_list.h"
-#include "locale/option_form.h"
 #include "model/windows1251.h"
 #include "sim/simulated_connection.h"
 #include "summary/report_preview.h"
@@ -22,11 +22,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -61,11 +61,8 @@ QIcon standardIcon(const QString& action) {
 
 } // namespace
 
-TApplicationForm::TApplicationForm(QSettings& settings, ShellDialogs* dialogs, QWidget* parent)
-    : QMainWindow(parent),
-      settings_(settings),
-      preferences_(settings),
-      externalDialogs_(dialogs),
+MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* parent)
+    : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
       context_{session_.model(), texts_, {}, false} {
@@ -79,26 +76,26 @@ TApplicationForm::TApplicationForm(QSettings& settings, ShellDialogs* dialogs, Q
     createMenus();
     createToolBars();
     createCentralArea();
-    options_ = new TOptionForm(preferences_, texts_, programDirectory(), this);
-    transfer_ = new TFormWRCPU(texts_, this);
+    options_ = new SettingsDialog(preferences_, texts_, programDirectory(), this);
+    transfer_ = new TransferDialog(texts_, this);
     launcher_ = std::make_unique<QtDesktopLauncher>();
-    audio_ = new TAudioForm(this);
-    about_ = new TAboutForm(*launcher_, this);
+    audio_ = new AudioDialog(this);
+    about_ = new AboutDialog(*launcher_, this);
     const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(stateDir);
     const QString simulatorState = QDir(stateDir).filePath("simulated-device.state");
 #ifdef Q_OS_WIN
     // No pseudo-terminals on Windows: the simulated device runs inside the program.
-    port_ = std::make_unique<TCommPortDriverEx>(
+    port_ = std::make_unique<SerialPortDriver>(
         sim::SimulatedDeviceFactory({}, simulatorState.toStdString()));
     simulator_ = std::make_unique<SimulatedDevice>(
         QString(), QString(), QString::fromStdString(std::string(sim::SimulatedPortName)));
 #else
-    port_ = std::make_unique<TCommPortDriverEx>();
+    port_ = std::make_unique<SerialPortDriver>();
     simulator_ = std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
                                                    simulatorState);
 #endif
-    connect(options_, &TOptionForm::simulatedDeviceRequested, this, [this](QString* terminal) {
+    connect(options_, &SettingsDialog::simulatedDeviceRequested, this, [this](QString* terminal) {
         QString error;
         *terminal = simulator_->terminal(&error);
         if (terminal->isEmpty()) this->dialogs().showError(error);
@@ -106,29 +103,30 @@ TApplicationForm::TApplicationForm(QSettings& settings, ShellDialogs* dialogs, Q
     connectCommands();
     // Coming back to the program from another one rescans the ports and
     // reapplies the settings; the program's own dialogs closing does not.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive && !QApplication::activeModalWidget() && isVisible())
-            activate();
-    });
+    connect(
+        qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive && !QApplication::activeModalWidget() && isVisible())
+                activate();
+        });
     applyMenuTexts();
     session_.dialogDirectory = QDir::currentPath();
     updateTitle();
     refreshCurrentPage();
 }
 
-TApplicationForm::~TApplicationForm() {
+MainWindow::~MainWindow() {
     port_->close();
     recent_.save(preferences_, session_.fileName());
     preferences_.setWorkPath(session_.dialogDirectory);
     preferences_.sync();
 }
 
-QAction* TApplicationForm::action(const QString& name) const {
+QAction* MainWindow::action(const QString& name) const {
     const auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-void TApplicationForm::createActions() {
+void MainWindow::createActions() {
     for (const ActionSpec& entry : WindowActions()) {
         auto* act = new QAction(this);
         act->setObjectName(entry.name);
@@ -142,12 +140,11 @@ void TApplicationForm::createActions() {
     }
     // Commands whose parts of the program come later stay disabled until then.
     for (const char* pending : {"ActUndo", "ActRedo", "ActCut", "ActCopy", "ActPaste", "ActDelete",
-                                "ActPrint", "ActPrintSet", "ActContents", "ActHelp",
-                                "ActAbout"})
+                                "ActPrint", "ActPrintSet", "ActContents", "ActHelp", "ActAbout"})
         actions_[pending]->setEnabled(false);
 }
 
-void TApplicationForm::createMenus() {
+void MainWindow::createMenus() {
     for (const MenuSpec& entry : WindowMenus()) {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(entry.name);
@@ -168,7 +165,7 @@ void TApplicationForm::createMenus() {
     file->insertAction(fileActions.value(preview + 1), exportPdf);
 }
 
-void TApplicationForm::createToolBars() {
+void MainWindow::createToolBars() {
     for (const ToolBarSpec& entry : WindowToolBars()) {
         QToolBar* bar = addToolBar(QString());
         bar->setObjectName(entry.name);
@@ -184,7 +181,7 @@ void TApplicationForm::createToolBars() {
     }
 }
 
-void TApplicationForm::createCentralArea() {
+void MainWindow::createCentralArea() {
     auto* splitter = new QSplitter(this);
     splitter->setObjectName("Panel1");
     tree_ = new SettingsTreeView(context_, splitter);
@@ -208,20 +205,24 @@ void TApplicationForm::createCentralArea() {
 
     // Cut, Copy, Paste and Delete act on the focused delay field or phone
     // list; a page being filled turns them off.
-    editCommands_ = new EditCommands({actions_["ActCut"], actions_["ActCopy"], actions_["ActPaste"],
-                                      actions_["ActDelete"]},
-                                     [this] { session_.markModified(); }, this);
+    editCommands_ = new EditCommands(
+        {actions_["ActCut"], actions_["ActCopy"], actions_["ActPaste"], actions_["ActDelete"]},
+        [this] { session_.markModified(); }, this);
     connect(tree_, &SettingsTreeView::nodeSelected, editCommands_, &EditCommands::disableCommands);
 }
 
-void TApplicationForm::connectCommands() {
-    const std::pair<const char*, void (TApplicationForm::*)()> commands[] = {
-        {"ActNew", &TApplicationForm::commandNew},       {"ActOpen", &TApplicationForm::commandOpen},
-        {"ActSave", &TApplicationForm::commandSave},     {"ActSaveAs", &TApplicationForm::commandSaveAs},
-        {"ActClose", &TApplicationForm::commandClose},   {"ActExit", &TApplicationForm::commandExit},
-        {"ActRead", &TApplicationForm::commandRead},     {"ActWrite", &TApplicationForm::commandWrite},
-        {"ActPrntPrev", &TApplicationForm::commandPrintPreview},
-        {"ActExportPdf", &TApplicationForm::commandExportPdf},
+void MainWindow::connectCommands() {
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"ActNew", &MainWindow::commandNew},
+        {"ActOpen", &MainWindow::commandOpen},
+        {"ActSave", &MainWindow::commandSave},
+        {"ActSaveAs", &MainWindow::commandSaveAs},
+        {"ActClose", &MainWindow::commandClose},
+        {"ActExit", &MainWindow::commandExit},
+        {"ActRead", &MainWindow::commandRead},
+        {"ActWrite", &MainWindow::commandWrite},
+        {"ActPrntPrev", &MainWindow::commandPrintPreview},
+        {"ActExportPdf", &MainWindow::commandExportPdf},
     };
     for (const auto& [name, slot] : commands)
         connect(actions_[name], &QAction::triggered, this, slot);
@@ -236,27 +237,27 @@ void TApplicationForm::connectCommands() {
     });
 }
 
-void TApplicationForm::applyMenuTexts() {
+void MainWindow::applyMenuTexts() {
     for (const ActionSpec& entry : WindowActions()) {
         QAction* act = actions_[entry.name];
         act->setText(uiText(texts_, entry.captionKey));
         act->setToolTip(entry.hintKey ? uiText(texts_, entry.hintKey) : act->text().remove('&'));
     }
     for (const MenuSpec& entry : WindowMenus()) {
-        menus_[static_cast<int>(entry.id)]->setTitle(entry.captionKey ? uiText(texts_, entry.captionKey)
-                                                                    : QString(entry.fixedCaption));
+        menus_[static_cast<int>(entry.id)]->setTitle(
+            entry.captionKey ? uiText(texts_, entry.captionKey) : QString(entry.fixedCaption));
     }
 }
 
 // Applies the language chosen in the settings to every text of the window.
-void TApplicationForm::applyLanguage() {
+void MainWindow::applyLanguage() {
     auto languages = buildLanguageList(preferences_);
     const int position = selectedLanguagePosition(languages, preferences_.settingLanguage());
     texts_.applyLanguage(languageAt(languages, position), preferences_.registeredLanguageName());
     applyMenuTexts();
 }
 
-void TApplicationForm::activate() {
+void MainWindow::activate() {
     refreshPorts();
     recent_.load(preferences_, [](const QString& path) { return QFileInfo::exists(path); });
     if (const auto workPath = preferences_.workPath(); workPath && !workPath->isEmpty())
@@ -267,19 +268,21 @@ void TApplicationForm::activate() {
     refreshCurrentPage();
 }
 
-QString TApplicationForm::programDirectory() const {
+QString MainWindow::programDirectory() const {
     return QDir(QCoreApplication::applicationDirPath()).absolutePath() + '/';
 }
 
 // The port list of the settings, the stored choice among it, and Read and
 // Write available while there is a port to use.
-void TApplicationForm::refreshPorts() {
+void MainWindow::refreshPorts() {
     port_->ScanPorts();
     QStringList ports;
-    for (int i = 1; i <= port_->CommCount(); ++i) ports << QString::fromStdString(port_->CommName(i));
+    for (int i = 1; i <= port_->CommCount(); ++i)
+        ports << QString::fromStdString(port_->CommName(i));
     // A device named by its path (a USB adapter not listed, a pseudo-terminal) stays on offer.
     const QString stored = preferences_.cpuPort().value_or(QString());
-    if (stored.startsWith('/') && QFileInfo::exists(stored) && !ports.contains(stored)) ports << stored;
+    if (stored.startsWith('/') && QFileInfo::exists(stored) && !ports.contains(stored))
+        ports << stored;
     if (stored.isEmpty() || !ports.contains(stored, Qt::CaseInsensitive)) {
         // scripts/run asks for the simulated device when nothing else is chosen.
         if (qEnvironmentVariableIsSet("SKARVION_USE_SIMULATOR") && simulator_->available()) {
@@ -298,11 +301,11 @@ void TApplicationForm::refreshPorts() {
     applyPort();
 }
 
-void TApplicationForm::applyPort() {
+void MainWindow::applyPort() {
     port_->applyPortName(options_->selectedPort().toStdString());
 }
 
-void TApplicationForm::showPortLine() {
+void MainWindow::showPortLine() {
     QString line = FromWindows1251(port_->statusLine(texts_.text("STATUSHEADER_1")));
     if (options_->selectedPort().isEmpty())
         line = uiText(texts_, "STATUSHEADER_1") + "no serial port chosen" +
@@ -310,9 +313,9 @@ void TApplicationForm::showPortLine() {
     portLine_->setText(line);
 }
 
-void TApplicationForm::commandSettings(bool languagePage) {
-    const bool accepted =
-        options_->execOnPage(languagePage ? TOptionForm::Page::Language : TOptionForm::Page::General);
+void MainWindow::commandSettings(bool languagePage) {
+    const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
+                                                            : SettingsDialog::Page::General);
     if (accepted) {
         applyPort();
         recent_.setMaxItems(options_->fileListLength());
@@ -324,7 +327,7 @@ void TApplicationForm::commandSettings(bool languagePage) {
     if (!languagePage) showPortLine();
 }
 
-void TApplicationForm::commandRead() {
+void MainWindow::commandRead() {
     readImage_.fill(0);
     if (transfer_->read(session_.model(), readImage_, *port_) == TransferOutcome::Success) {
         tree_->refresh();
@@ -333,30 +336,29 @@ void TApplicationForm::commandRead() {
     refreshCurrentPage();
 }
 
-void TApplicationForm::commandWrite() {
+void MainWindow::commandWrite() {
     transfer_->write(session_.model(), WorkCode, *port_);
     port_->close();
 }
 
 // The printed report of the current project, captioned with the device model
 // chosen in the settings.
-ReportPages TApplicationForm::reportPages() const {
+ReportPages MainWindow::reportPages() const {
     const QString deviceType = preferences_.settingPlugin().value_or(QString());
     return LayOutReport({session_.model(), texts_, ToWindows1251(deviceType).value_or(Text())});
 }
 
-void TApplicationForm::commandPrintPreview() {
+void MainWindow::commandPrintPreview() {
     ShowReportPreview(this, reportPages(), QFileInfo(session_.fileName()).fileName());
 }
 
-void TApplicationForm::commandExportPdf() {
+void MainWindow::commandExportPdf() {
     const QFileInfo project(session_.fileName());
     ExportReportPdf(this, reportPages(), project.fileName(),
                     QDir(session_.dialogDirectory).filePath(project.completeBaseName() + ".pdf"));
 }
 
-
-void TApplicationForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (exiting_ || session_.closeQuery())
         event->accept();
     else
@@ -364,7 +366,7 @@ void TApplicationForm::closeEvent(QCloseEvent* event) {
 }
 
 // A double-click on the status bar opens the audio parameters.
-bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == statusBar() || watched == portLine_)) {
         commandAudioParameters();
@@ -373,24 +375,24 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TApplicationForm::commandAudioParameters() {
+void MainWindow::commandAudioParameters() {
     // The audio parameters are saved in the project, so a change must not go
     // unnoticed at the next New or Exit.
     if (editAudioParameters(*audio_, session_.model()).changed) session_.markModified();
 }
 
-void TApplicationForm::refreshCurrentPage() {
+void MainWindow::refreshCurrentPage() {
     const int selected = tree_->selectedNode();
     const auto& nodes = SettingsTreeNodes();
     pages_->dispatch(nodes[static_cast<std::size_t>(selected < 0 ? 0 : selected)]);
     tree_->refresh();
 }
 
-void TApplicationForm::updateTitle() {
+void MainWindow::updateTitle() {
     setWindowTitle(session_.windowTitle());
 }
 
-void TApplicationForm::rebuildRecentMenu() {
+void MainWindow::rebuildRecentMenu() {
     QMenu* file = menus_[static_cast<int>(MenuId::File)];
     for (QAction* old : recentActions_) {
         file->removeAction(old);
@@ -399,51 +401,52 @@ void TApplicationForm::rebuildRecentMenu() {
     recentActions_.clear();
     int number = 1;
     for (const QString& path : recent_.files()) {
-        auto* act = new QAction(QString("&%1 %2").arg(number++).arg(QDir::toNativeSeparators(path)), this);
+        auto* act =
+            new QAction(QString("&%1 %2").arg(number++).arg(QDir::toNativeSeparators(path)), this);
         connect(act, &QAction::triggered, this, [this, path] { openRecent(path); });
         file->insertAction(recentSeparator_, act);
         recentActions_.push_back(act);
     }
 }
 
-void TApplicationForm::afterProjectReplaced() {
+void MainWindow::afterProjectReplaced() {
     updateTitle();
     tree_->collapseToFirstLevel();
     tree_->selectNode(0);
     refreshCurrentPage();
 }
 
-void TApplicationForm::openFromCommandLine(const QString& path) {
+void MainWindow::openFromCommandLine(const QString& path) {
     if (session_.openFromCommandLine(path)) afterProjectReplaced();
 }
 
-void TApplicationForm::commandNew() {
+void MainWindow::commandNew() {
     if (session_.newProject()) afterProjectReplaced();
 }
 
-void TApplicationForm::commandOpen() {
+void MainWindow::commandOpen() {
     if (session_.open()) afterProjectReplaced();
 }
 
-void TApplicationForm::openRecent(const QString& path) {
+void MainWindow::openRecent(const QString& path) {
     if (session_.openPath(path)) afterProjectReplaced();
 }
 
-void TApplicationForm::commandSave() {
+void MainWindow::commandSave() {
     if (session_.save()) updateTitle();
 }
 
-void TApplicationForm::commandSaveAs() {
+void MainWindow::commandSaveAs() {
     if (session_.saveAs()) updateTitle();
 }
 
-void TApplicationForm::commandClose() {
+void MainWindow::commandClose() {
     if (!session_.close()) return;
     tree_->collapseToFirstLevel();
     refreshCurrentPage();
 }
 
-void TApplicationForm::commandExit() {
+void MainWindow::commandExit() {
     if (!session_.exit()) return;
     exiting_ = true;
     close();

@@ -4,13 +4,13 @@
 // status bar around one project.
 
 #include "app/message_box_dialogs.h"
-#include "app/project_session.h"
-#include "app/recent_files.h"
 #include "editor/editor_context.h"
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
-#include "summary/report_layout.h"
 #include "model/device_image.h"
+#include "project/project_session.h"
+#include "project/recent_files.h"
+#include "summary/report_layout.h"
 
 #include <QMainWindow>
 
@@ -30,21 +30,21 @@ class PageArea;
 class SettingsTreeView;
 class DesktopLauncher;
 class SimulatedDevice;
-class TAboutForm;
-class TAudioForm;
-class TCommPortDriverEx;
-class TFormWRCPU;
-class TOptionForm;
+class AboutDialog;
+class AudioDialog;
+class SerialPortDriver;
+class TransferDialog;
+class SettingsDialog;
 
-class TApplicationForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // `dialogs` answers the File commands' questions; the window's own
     // message boxes when null.
-    explicit TApplicationForm(QSettings& settings, ShellDialogs* dialogs = nullptr,
-                              QWidget* parent = nullptr);
-    ~TApplicationForm() override;
+    explicit MainWindow(QSettings& settings, ShellDialogs* dialogs = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ProjectSession& session() { return session_; }
     const LanguageTexts& texts() const { return texts_; }
@@ -59,18 +59,18 @@ public:
     // back to the program.
     void activate();
 
-    TOptionForm* options() const { return options_; }
-    TCommPortDriverEx& port() { return *port_; }
+    SettingsDialog* options() const { return options_; }
+    SerialPortDriver& port() { return *port_; }
 
     // Redraws the tree and shows the selected node's page again (the first
     // root's when none is selected).
     void refreshCurrentPage();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void createActions();
     void createMenus();
     void createToolBars();
@@ -111,7 +111,7 @@ private:
     ProjectSession session_;
     EditorContext context_;
     RecentFiles recent_;
-    std::unique_ptr<TCommPortDriverEx> port_;
+    std::unique_ptr<SerialPortDriver> port_;
     std::unique_ptr<SimulatedDevice> simulator_;
     std::unique_ptr<DesktopLauncher> launcher_;
     DeviceImage readImage_{};
@@ -119,10 +119,10 @@ private:
     SettingsTreeView* tree_ = nullptr;
     PageArea* pages_ = nullptr;
     EditCommands* editCommands_ = nullptr;
-    TOptionForm* options_ = nullptr;
-    TFormWRCPU* transfer_ = nullptr;
-    TAudioForm* audio_ = nullptr;
-    TAboutForm* about_ = nullptr;
+    SettingsDialog* options_ = nullptr;
+    TransferDialog* transfer_ = nullptr;
+    AudioDialog* audio_ = nullptr;
+    AboutDialog* about_ = nullptr;
     QLabel* portLine_ = nullptr;
     QMenu* recentMenuAnchor_ = nullptr;
     std::map<QString, QAction*> actions_;

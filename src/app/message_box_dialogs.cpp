@@ -8,9 +8,9 @@ namespace skarvion {
 Answer MessageBoxDialogs::ask(Question question, const QString& caption, const QString& text) {
     switch (question) {
     case Question::SaveChanges: {
-        const auto button = QMessageBox::question(parent_, caption, text,
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                  QMessageBox::Yes);
+        const auto button = QMessageBox::question(
+            parent_, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+            QMessageBox::Yes);
         if (button == QMessageBox::Yes) return Answer::Yes;
         return button == QMessageBox::No ? Answer::No : Answer::Cancel;
     }

@@ -3,7 +3,7 @@
 // The questions and file choices of the File commands, as message boxes and
 // file dialogs of the platform.
 
-#include "app/project_session.h"
+#include "project/project_session.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ class QWidget;
 namespace skarvion {
 
 class MessageBoxDialogs : public ShellDialogs {
-public:
+  public:
     explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
 
     Answer ask(Question question, const QString& caption, const QString& text) override;
@@ -23,7 +23,7 @@ public:
     // Name filters of the file dialogs: projects first, then device models.
     QStringList filters{"Skarvion 2050 (*.SK2050 *.sk2050)", "All files (*)"};
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -13,7 +13,7 @@ using CommandFunction = int (*)(const QStringList& arguments);
 
 struct CliCommand {
     const char* name;
-    const char* usage; // the arguments, as shown in the help
+    const char* usage;   // the arguments, as shown in the help
     CommandFunction run; // null while the command is not available yet
 };
 
@@ -27,5 +27,10 @@ int commandImage(const QStringList& arguments);
 int commandVerify(const QStringList& arguments);
 int commandDiff(const QStringList& arguments);
 int commandSummary(const QStringList& arguments);
+int commandReport(const QStringList& arguments);
+
+// The report command paints, so it runs in a GUI application that this
+// creates in place of the usual one.
+int runReportProgram(int argc, char* argv[]);
 
 } // namespace skarvion::cli

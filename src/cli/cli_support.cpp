@@ -1,13 +1,13 @@
 #include "cli/cli_support.h"
 
-#include "app/atomic_save.h"
-#include "app/model_json.h"
-#include "app/project_file.h"
-#include "app/project_messages.h"
-#include "app/reserved_file_names.h"
 #include "locale/language_texts.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "project/atomic_save.h"
+#include "project/model_json.h"
+#include "project/project_file.h"
+#include "project/project_messages.h"
+#include "project/reserved_file_names.h"
 
 #include <QFile>
 

@@ -5,9 +5,9 @@
 #include "cli/cli_support.h"
 #include "cli/terminal_transfer_view.h"
 
-#include "link/comm_port_driver_ex.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
+#include "link/serial_port_driver.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
 
@@ -63,7 +63,7 @@ int exitCodeOf(TransferOutcome outcome, const QString& command) {
 int commandPorts(const QStringList& arguments) {
     QCommandLineParser parser;
     if (!parseCommandLine(parser, "ports", arguments, 0)) return ExitBadInput;
-    TCommPortDriverEx port;
+    SerialPortDriver port;
     port.ScanPorts();
     QByteArray out;
     for (int i = 1; i <= port.CommCount(); ++i)
@@ -84,7 +84,7 @@ int commandRead(const QStringList& arguments) {
     LanguageTexts texts;
     if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
 
-    TCommPortDriverEx port;
+    SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, true);
     ConfigurationModel model = StartupModel();
@@ -106,7 +106,7 @@ int commandWrite(const QStringList& arguments) {
     const auto loaded = loadConfiguration(parser.positionalArguments().first());
     if (!loaded.model) return fail(loaded.exitCode, loaded.error);
 
-    TCommPortDriverEx port;
+    SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
     return exitCodeOf(WriteDevice(*loaded.model, WorkCode, port, transfer.environment), "write");

@@ -3,12 +3,12 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
 
-#include "app/model_json.h"
-#include "app/project_file.h"
-#include "app/project_messages.h"
 #include "locale/language_texts.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "project/model_json.h"
+#include "project/project_file.h"
+#include "project/project_messages.h"
 
 #include <QFile>
 
@@ -64,7 +64,8 @@ int commandExport(const QStringList& arguments) {
     parser.addOption(OutputOption);
     parser.addOption(RawOption);
     if (!parseCommandLine(parser, "export", arguments, 1)) return ExitBadInput;
-    const auto loaded = loadConfiguration(parser.positionalArguments().first(), parser.isSet(RawOption));
+    const auto loaded =
+        loadConfiguration(parser.positionalArguments().first(), parser.isSet(RawOption));
     if (!loaded.model) return fail(loaded.exitCode, loaded.error);
     return writeResult(parser, ModelToJson(*loaded.model));
 }
@@ -91,7 +92,8 @@ int commandImage(const QStringList& arguments) {
     if (!loaded.model) return fail(loaded.exitCode, loaded.error);
     const DeviceImage image = EncodeImage(*loaded.model);
     if (!parser.isSet(OutputOption)) return writeResult(parser, hexDump(image));
-    return writeResult(parser, QByteArray(reinterpret_cast<const char*>(image.data()), DeviceImageSize));
+    return writeResult(parser,
+                       QByteArray(reinterpret_cast<const char*>(image.data()), DeviceImageSize));
 }
 
 int commandVerify(const QStringList& arguments) {

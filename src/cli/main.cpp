@@ -16,11 +16,6 @@
 
 namespace skarvion::cli {
 
-// The report command (report_command.cpp) paints, so it runs in a GUI
-// application that runReportProgram creates in place of the usual one.
-int commandReport(const QStringList& arguments);
-int runReportProgram(int argc, char* argv[]);
-
 namespace {
 
 const CliCommand commandTable[] = {

@@ -1,6 +1,6 @@
 #include "dialogs/phone_dialog.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "dialogs/phone_entry_rules.h"
 #include "locale/language_texts.h"
 
@@ -11,9 +11,9 @@
 
 namespace skarvion {
 
-TPhoneDialog::TPhoneDialog(QWidget* parent)
+PhoneDialog::PhoneDialog(QWidget* parent)
     : QDialog(parent), label_(new QLabel(QStringLiteral("Enter Phone Number"), this)),
-      field_(new TEditLetCh(this)) {
+      field_(new CharacterEdit(this)) {
     setObjectName(QStringLiteral("PhoneDialog"));
     setWindowTitle(QStringLiteral("Phone"));
     label_->setObjectName(QStringLiteral("LabelPhone"));
@@ -33,10 +33,10 @@ TPhoneDialog::TPhoneDialog(QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    connect(buttons, &QDialogButtonBox::accepted, this, &TPhoneDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TPhoneDialog::reject);
-    connect(field_, &TEditLetCh::changed, this, &TPhoneDialog::updateButtons);
-    connect(field_, &TEditLetCh::pressEnter, this, &TPhoneDialog::acceptIfAllowed);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PhoneDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PhoneDialog::reject);
+    connect(field_, &CharacterEdit::changed, this, &PhoneDialog::updateButtons);
+    connect(field_, &CharacterEdit::pressEnter, this, &PhoneDialog::acceptIfAllowed);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
@@ -46,14 +46,14 @@ TPhoneDialog::TPhoneDialog(QWidget* parent)
     setStrict(false);
 }
 
-void TPhoneDialog::prepare(const LanguageTexts& texts, const QString& number, bool strict) {
+void PhoneDialog::prepare(const LanguageTexts& texts, const QString& number, bool strict) {
     setWindowTitle(uiText(texts, "F7_EPHON_CAPTION"));
     label_->setText(uiText(texts, number.isEmpty() ? "F7_EPHON_ENT_PHON" : "F7_EPHON_EDT_PHON"));
     field_->setText(number);
     setStrict(strict);
 }
 
-void TPhoneDialog::setStrict(bool strict) {
+void PhoneDialog::setStrict(bool strict) {
     strict_ = strict;
     // A phone that must be entered offers no close box and no system menu.
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
@@ -64,11 +64,11 @@ void TPhoneDialog::setStrict(bool strict) {
     updateButtons();
 }
 
-QString TPhoneDialog::phoneNumber() const {
+QString PhoneDialog::phoneNumber() const {
     return field_->text();
 }
 
-void TPhoneDialog::showEvent(QShowEvent* event) {
+void PhoneDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     initialNumber_ = field_->text();
     updateButtons();
@@ -76,22 +76,22 @@ void TPhoneDialog::showEvent(QShowEvent* event) {
     field_->selectAll();
 }
 
-void TPhoneDialog::updateButtons() {
+void PhoneDialog::updateButtons() {
     const PhoneDialogButtons state = phoneDialogButtons(strict_, initialNumber_, field_->text());
     okButton_->setEnabled(state.ok);
     cancelButton_->setEnabled(state.cancel);
 }
 
-void TPhoneDialog::acceptIfAllowed() {
+void PhoneDialog::acceptIfAllowed() {
     if (okButton_->isEnabled()) accept();
 }
 
-void TPhoneDialog::reject() {
+void PhoneDialog::reject() {
     // Escape and the window manager's close come here too.
     if (cancelButton_->isEnabled()) QDialog::reject();
 }
 
-std::optional<QString> askPhoneNumber(TPhoneDialog& dialog, const LanguageTexts& texts,
+std::optional<QString> askPhoneNumber(PhoneDialog& dialog, const LanguageTexts& texts,
                                       const QString& number, bool strict) {
     dialog.prepare(texts, number, strict);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

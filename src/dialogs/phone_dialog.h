@@ -15,13 +15,13 @@ class QPushButton;
 namespace skarvion {
 
 class LanguageTexts;
-class TEditLetCh;
+class CharacterEdit;
 
-class TPhoneDialog : public QDialog {
+class PhoneDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit TPhoneDialog(QWidget* parent = nullptr);
+    explicit PhoneDialog(QWidget* parent = nullptr);
 
     // Prepares the dialog for one phone: the caption from the language texts,
     // the field holding the number, the label asking to enter a number (for
@@ -33,7 +33,7 @@ class TPhoneDialog : public QDialog {
     void setStrict(bool strict);
 
     QString phoneNumber() const;
-    TEditLetCh* phoneField() const { return field_; }
+    CharacterEdit* phoneField() const { return field_; }
 
     void reject() override;
 
@@ -45,7 +45,7 @@ class TPhoneDialog : public QDialog {
     void acceptIfAllowed();
 
     QLabel* label_;
-    TEditLetCh* field_;
+    CharacterEdit* field_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QString initialNumber_;
@@ -53,7 +53,7 @@ class TPhoneDialog : public QDialog {
 };
 
 // Shows the prepared dialog modally; the field's text when it closed with OK.
-std::optional<QString> askPhoneNumber(TPhoneDialog& dialog, const LanguageTexts& texts,
+std::optional<QString> askPhoneNumber(PhoneDialog& dialog, const LanguageTexts& texts,
                                       const QString& number, bool strict);
 
 } // namespace skarvion

@@ -1,6 +1,6 @@
 #include "dialogs/up_down.h"
 
-#include "dialogs/edit_let_num.h"
+#include "dialogs/number_edit.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -24,7 +24,7 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
 
 } // namespace
 
-TUpDown::TUpDown(QWidget* parent)
+UpDown::UpDown(QWidget* parent)
     : QWidget(parent), upButton_(arrowButton(Qt::UpArrow, QStringLiteral("UpButton"), this)),
       downButton_(arrowButton(Qt::DownArrow, QStringLiteral("DownButton"), this)) {
     auto* layout = new QVBoxLayout(this);
@@ -36,13 +36,13 @@ TUpDown::TUpDown(QWidget* parent)
     connect(downButton_, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
-void TUpDown::setAssociate(TEditLetNum* field) {
+void UpDown::setAssociate(NumberEdit* field) {
     if (associate_) associate_->removeEventFilter(this);
     associate_ = field;
     if (associate_) associate_->installEventFilter(this);
 }
 
-void TUpDown::stepBy(int steps) {
+void UpDown::stepBy(int steps) {
     if (!associate_ || associate_->isReadOnly()) return;
     const qint64 lowest = associate_->minNumber();
     const qint64 highest = std::max<qint64>(lowest, associate_->maxNumber());
@@ -51,7 +51,7 @@ void TUpDown::stepBy(int steps) {
     emit clicked(associate_->number());
 }
 
-bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     if (watched == associate_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {

@@ -9,16 +9,16 @@ class QToolButton;
 
 namespace skarvion {
 
-class TEditLetNum;
+class NumberEdit;
 
-class TUpDown : public QWidget {
+class UpDown : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TUpDown(QWidget* parent = nullptr);
+    explicit UpDown(QWidget* parent = nullptr);
 
-    TEditLetNum* associate() const { return associate_; }
-    void setAssociate(TEditLetNum* field);
+    NumberEdit* associate() const { return associate_; }
+    void setAssociate(NumberEdit* field);
 
     // Moves the field's number by steps, stopping at its bounds.
     void stepBy(int steps);
@@ -33,7 +33,7 @@ class TUpDown : public QWidget {
   private:
     QToolButton* upButton_;
     QToolButton* downButton_;
-    TEditLetNum* associate_ = nullptr;
+    NumberEdit* associate_ = nullptr;
 };
 
 } // namespace skarvion

@@ -1,6 +1,6 @@
 #include "editor/contact_id_fields.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/page_widgets.h"
 
 #include <QGridLayout>
@@ -27,14 +27,14 @@ ContactIdFields::ContactIdFields(const std::array<const char*, 4>& groupPrefixes
         row->setSpacing(2);
         for (int k = 0; k < group.count; ++k) {
             const int index = group.first + k;
-            auto* field = NamedControl<TEditLetCh>(
+            auto* field = NamedControl<CharacterEdit>(
                 QString::fromLatin1(groupPrefixes[g]) + QString::number(k + 1), this);
             field->setCharCount(1);
             field->setFixedWidth(FieldWidth);
             field->setAlignment(Qt::AlignCenter);
             fields_[static_cast<std::size_t>(index)] = field;
             row->addWidget(field);
-            connect(field, &TEditLetCh::changed, this, [this, index](const QString& text) {
+            connect(field, &CharacterEdit::changed, this, [this, index](const QString& text) {
                 // The fields hold digits, A..D, "*" and "#": the same in every code page.
                 emit characterEdited(index, text.toStdString());
             });
@@ -58,7 +58,7 @@ void ContactIdFields::showCode(const LanguageTexts& texts, const Text& eventCode
 
 void ContactIdFields::focusAfter(int index) {
     if (index + 1 >= EventCodeLength) return;
-    TEditLetCh* next = fields_[static_cast<std::size_t>(index + 1)];
+    CharacterEdit* next = fields_[static_cast<std::size_t>(index + 1)];
     next->setFocus(Qt::OtherFocusReason);
     next->selectAll();
 }

@@ -12,7 +12,7 @@ class QLabel;
 
 namespace skarvion {
 
-class TEditLetCh;
+class CharacterEdit;
 
 class ContactIdFields : public QWidget {
     Q_OBJECT
@@ -22,7 +22,7 @@ class ContactIdFields : public QWidget {
     // group: "DATAObj1".."DATAObj4", "DATACode1".., "DATAZone1".., "DATAPart1"...
     ContactIdFields(const std::array<const char*, 4>& groupPrefixes, QWidget* parent);
 
-    TEditLetCh* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+    CharacterEdit* field(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
 
     // Headings from the texts, the fields from the code. The fields report
     // what they are given: show a code under the page-update guard.
@@ -37,7 +37,7 @@ class ContactIdFields : public QWidget {
 
   private:
     std::array<QLabel*, 4> headings_{};
-    std::array<TEditLetCh*, EventCodeLength> fields_{};
+    std::array<CharacterEdit*, EventCodeLength> fields_{};
 };
 
 } // namespace skarvion

@@ -1,7 +1,7 @@
 #include "editor/edit_commands.h"
 
-#include "dialogs/edit_let_ch.h"
-#include "dialogs/edit_let_num.h"
+#include "dialogs/character_edit.h"
+#include "dialogs/number_edit.h"
 #include "editor/phone_book_page.h"
 
 #include <QAction>
@@ -23,8 +23,8 @@ bool clipboardHasText() {
 }
 
 EditTargetKind fieldKind(QWidget* widget) {
-    if (qobject_cast<TEditLetNum*>(widget)) return EditTargetKind::NumberField;
-    if (qobject_cast<TEditLetCh*>(widget)) return EditTargetKind::CharField;
+    if (qobject_cast<NumberEdit*>(widget)) return EditTargetKind::NumberField;
+    if (qobject_cast<CharacterEdit*>(widget)) return EditTargetKind::CharField;
     return EditTargetKind::None;
 }
 

@@ -24,15 +24,16 @@ struct EditorContext {
 // Sets the page-update guard for a scope, so that control changes made while
 // a page loads do not write back to the model.
 class PageUpdateGuard {
-public:
-    explicit PageUpdateGuard(EditorContext& context) : context_(context), previous_(context.PageUpdating) {
+  public:
+    explicit PageUpdateGuard(EditorContext& context)
+        : context_(context), previous_(context.PageUpdating) {
         context_.PageUpdating = true;
     }
     ~PageUpdateGuard() { context_.PageUpdating = previous_; }
     PageUpdateGuard(const PageUpdateGuard&) = delete;
     PageUpdateGuard& operator=(const PageUpdateGuard&) = delete;
 
-private:
+  private:
     EditorContext& context_;
     bool previous_;
 };

@@ -15,17 +15,17 @@ namespace skarvion {
 class EditorPage : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit EditorPage(EditorContext& context, QWidget* parent = nullptr)
         : QWidget(parent), context_(context) {}
 
     // Loads the controls for the current node.
     virtual void fill() = 0;
 
-protected:
+  protected:
     EditorContext& context() { return context_; }
 
-private:
+  private:
     EditorContext& context_;
 };
 

@@ -1,6 +1,6 @@
 #include "editor/external_panel_page.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/external_panel_rules.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
@@ -46,14 +46,14 @@ ExternalPanelPage::ExternalPanelPage(EditorContext& context)
     auto* accountRow = new QHBoxLayout;
     accountRow->addWidget(accountLabel_);
     for (int i = 0; i < AccountLength; ++i) {
-        auto* field = NamedControl<TEditLetCh>(QStringLiteral("CRObj%1").arg(i + 1), this);
+        auto* field = NamedControl<CharacterEdit>(QStringLiteral("CRObj%1").arg(i + 1), this);
         field->setCharCount(1);
         field->setFixedWidth(24);
         field->setAlignment(Qt::AlignCenter);
         field->installEventFilter(this);
         account_[static_cast<std::size_t>(i)] = field;
         accountRow->addWidget(field);
-        connect(field, &TEditLetCh::changed, this,
+        connect(field, &CharacterEdit::changed, this,
                 [this, i](const QString& text) { onAccountEdited(i + 1, text); });
     }
     accountRow->addStretch(1);
@@ -207,7 +207,7 @@ void ExternalPanelPage::onAccountEdited(int position, const QString& text) {
 // even when it is the character the field held.
 bool ExternalPanelPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        auto* field = qobject_cast<TEditLetCh*>(watched);
+        auto* field = qobject_cast<CharacterEdit*>(watched);
         const std::optional<QChar> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
         keyTyped_ = field && typed && field->charString().contains(typed->toUpper());
     }

@@ -17,7 +17,7 @@ class QWidget;
 namespace skarvion {
 
 class PhoneSelector;
-class TEditLetCh;
+class CharacterEdit;
 
 class ExternalPanelPage : public EditorPage {
     Q_OBJECT
@@ -45,7 +45,7 @@ class ExternalPanelPage : public EditorPage {
 
     QLabel* heading_;
     QLabel* accountLabel_;
-    std::array<TEditLetCh*, 4> account_{};
+    std::array<CharacterEdit*, 4> account_{};
     QCheckBox* dataBox_;
     std::array<QLabel*, Phones> selectorLabels_{};
     std::array<PhoneSelector*, Phones> selectors_{};

@@ -1,7 +1,7 @@
 #include "editor/half_second_editor.h"
 
-#include "dialogs/edit_let_ch.h"
-#include "dialogs/edit_let_num.h"
+#include "dialogs/character_edit.h"
+#include "dialogs/number_edit.h"
 #include "editor/half_second.h"
 
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent) {
 
 HalfSecondEditor::HalfSecondEditor(const QString& wholeName, const QString& tenthsName,
                                    const QString& upDownName, QWidget* parent)
-    : QWidget(parent), whole_(new TEditLetNum(this)), tenths_(new TEditLetCh(this)),
+    : QWidget(parent), whole_(new NumberEdit(this)), tenths_(new CharacterEdit(this)),
       upDown_(new QWidget(this)), up_(arrowButton(Qt::UpArrow, upDown_)),
       down_(arrowButton(Qt::DownArrow, upDown_)), unit_(new QLabel(this)) {
     whole_->setObjectName(wholeName);
@@ -61,12 +61,12 @@ HalfSecondEditor::HalfSecondEditor(const QString& wholeName, const QString& tent
     row->addWidget(unit_);
     row->addStretch();
 
-    connect(whole_, &TEditLetNum::changed, this, &HalfSecondEditor::onWholeChanged);
-    connect(tenths_, &TEditLetCh::changed, this, &HalfSecondEditor::onTenthsChanged);
+    connect(whole_, &NumberEdit::changed, this, &HalfSecondEditor::onWholeChanged);
+    connect(tenths_, &CharacterEdit::changed, this, &HalfSecondEditor::onTenthsChanged);
     connect(up_, &QToolButton::clicked, this, [this] { step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
-    connect(whole_, &TEditLetNum::pressEnter, tenths_, [this] { tenths_->setFocus(); });
-    connect(tenths_, &TEditLetCh::pressEnter, whole_, [this] { whole_->setFocus(); });
+    connect(whole_, &NumberEdit::pressEnter, tenths_, [this] { tenths_->setFocus(); });
+    connect(tenths_, &CharacterEdit::pressEnter, whole_, [this] { whole_->setFocus(); });
     whole_->installEventFilter(this);
     tenths_->installEventFilter(this);
     setValue(0);

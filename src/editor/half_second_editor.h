@@ -11,8 +11,8 @@ class QToolButton;
 
 namespace skarvion {
 
-class TEditLetCh;
-class TEditLetNum;
+class CharacterEdit;
+class NumberEdit;
 
 class HalfSecondEditor : public QWidget {
     Q_OBJECT
@@ -30,8 +30,8 @@ class HalfSecondEditor : public QWidget {
     // The unit label after the fields ("сек").
     void setUnitText(const QString& text);
 
-    TEditLetNum* wholeField() const { return whole_; }
-    TEditLetCh* tenthsField() const { return tenths_; }
+    NumberEdit* wholeField() const { return whole_; }
+    CharacterEdit* tenthsField() const { return tenths_; }
     QWidget* upDown() const { return upDown_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
@@ -52,8 +52,8 @@ class HalfSecondEditor : public QWidget {
     void showTenths();
     void commit(int halfSeconds);
 
-    TEditLetNum* whole_;
-    TEditLetCh* tenths_;
+    NumberEdit* whole_;
+    CharacterEdit* tenths_;
     QWidget* upDown_;
     QToolButton* up_;
     QToolButton* down_;

@@ -3,7 +3,7 @@
 #include "editor/input_rules.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 #include "summary/summary_generators.h"
 
 #include <QCheckBox>
@@ -14,7 +14,7 @@ namespace skarvion {
 InputPage::InputPage(EditorContext& context)
     : EditorPage(context), inputCheck_(NamedControl<QCheckBox>(QStringLiteral("InputCheck"), this)),
       linkBox_(NamedControl<QCheckBox>(QStringLiteral("SetOutCBox"), this)),
-      summary_(NamedControl<TExtensionList>(QStringLiteral("ExtensionList2"), this)) {
+      summary_(NamedControl<FormattedList>(QStringLiteral("ExtensionList2"), this)) {
     inputCheck_->setText(QStringLiteral("Input Enabled"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(inputCheck_);

@@ -9,7 +9,7 @@ class QCheckBox;
 
 namespace skarvion {
 
-class TExtensionList;
+class FormattedList;
 
 class InputPage : public EditorPage {
     Q_OBJECT
@@ -25,7 +25,7 @@ class InputPage : public EditorPage {
 
     QCheckBox* inputCheck_;
     QCheckBox* linkBox_;
-    TExtensionList* summary_;
+    FormattedList* summary_;
 };
 
 } // namespace skarvion

@@ -14,7 +14,7 @@ namespace skarvion {
 class PageArea : public QStackedWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit PageArea(EditorContext& context, QWidget* parent = nullptr);
 
     // Makes the node the current context, fills its page and shows it. Nodes
@@ -24,7 +24,7 @@ public:
     EditorPage* page(const QString& name);
     EditorPage* currentPage() const;
 
-private:
+  private:
     EditorContext& context_;
     std::map<QString, EditorPage*> pages_;
 };

@@ -11,12 +11,12 @@
 namespace skarvion {
 
 PhoneAsker DialogPhoneAsker(QWidget* parent, const LanguageTexts& texts) {
-    auto dialog = std::make_shared<QPointer<TPhoneDialog>>();
+    auto dialog = std::make_shared<QPointer<PhoneDialog>>();
     QPointer<QWidget> owner(parent);
     return [dialog, owner, &texts](const PhoneQuestion& question) -> std::optional<Text> {
         if (!owner) return std::nullopt;
-        if (!*dialog) *dialog = new TPhoneDialog(owner->window());
-        TPhoneDialog& phone = **dialog;
+        if (!*dialog) *dialog = new PhoneDialog(owner->window());
+        PhoneDialog& phone = **dialog;
         phone.prepare(texts, FromWindows1251(question.number), question.required);
         if (question.labelKey) {
             if (auto* label = phone.findChild<QLabel*>(QStringLiteral("LabelPhone")))

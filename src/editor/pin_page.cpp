@@ -1,6 +1,6 @@
 #include "editor/pin_page.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/device_code_rules.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
@@ -20,7 +20,7 @@ constexpr int PinLength = 4;
 PinPage::PinPage(EditorContext& context)
     : EditorPage(context), heading_(HeadingLabel(QStringLiteral("Label5"), this)),
       label_(NamedControl<QLabel>(QStringLiteral("Label2"), this)),
-      field_(NamedControl<TEditLetCh>(QStringLiteral("EditPin"), this)) {
+      field_(NamedControl<CharacterEdit>(QStringLiteral("EditPin"), this)) {
     field_->setCharString(QStringLiteral("1234567890"));
     field_->setCharCount(PinLength);
     field_->setFixedWidth(60);
@@ -29,7 +29,7 @@ PinPage::PinPage(EditorContext& context)
     layout->addWidget(label_);
     layout->addWidget(field_);
     layout->addStretch(1);
-    connect(field_, &TEditLetCh::changed, this, [this](const QString& text) {
+    connect(field_, &CharacterEdit::changed, this, [this](const QString& text) {
         const Text pin = PinCodeFromField(text.toStdString());
         if (pin == this->context().model.PinCode) return;
         EditModel(this->context(), [&](ConfigurationModel& m) { m.PinCode = pin; });

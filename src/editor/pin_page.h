@@ -8,7 +8,7 @@ class QLabel;
 
 namespace skarvion {
 
-class TEditLetCh;
+class CharacterEdit;
 
 class PinPage : public EditorPage {
     Q_OBJECT
@@ -17,7 +17,7 @@ class PinPage : public EditorPage {
     explicit PinPage(EditorContext& context);
     void fill() override;
 
-    TEditLetCh* field() const { return field_; }
+    CharacterEdit* field() const { return field_; }
 
   protected:
     // The pointer over the page puts the caret in the field, text selected.
@@ -26,7 +26,7 @@ class PinPage : public EditorPage {
   private:
     QLabel* heading_;
     QLabel* label_;
-    TEditLetCh* field_;
+    CharacterEdit* field_;
 };
 
 } // namespace skarvion

@@ -1,6 +1,6 @@
 #include "editor/print_info_pages.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "dialogs/validated_line_edit.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
@@ -67,7 +67,7 @@ namespace {
 QLineEdit* makeField(const PrintFieldSpec& entry, QWidget* parent) {
     if (entry.kind != PrintFieldSpec::Characters)
         return NamedControl<QLineEdit>(QString::fromLatin1(entry.fieldName), parent);
-    auto* field = NamedControl<TEditLetCh>(QString::fromLatin1(entry.fieldName), parent);
+    auto* field = NamedControl<CharacterEdit>(QString::fromLatin1(entry.fieldName), parent);
     field->setCharString(QString::fromLatin1(entry.characters));
     field->setCharCount(entry.length);
     return field;
@@ -108,8 +108,8 @@ PrintFieldPage::PrintFieldPage(EditorContext& context, const PrintFieldSpec& ent
     layout->addWidget(field_);
     layout->addWidget(description_, 1);
     // A character field reports its text once its rules have applied.
-    if (auto* characters = qobject_cast<TEditLetCh*>(field_))
-        connect(characters, &TEditLetCh::changed, this, &PrintFieldPage::onTextChanged);
+    if (auto* characters = qobject_cast<CharacterEdit*>(field_))
+        connect(characters, &CharacterEdit::changed, this, &PrintFieldPage::onTextChanged);
     else
         connect(field_, &QLineEdit::textChanged, this, &PrintFieldPage::onTextChanged);
 }

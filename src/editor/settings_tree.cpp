@@ -23,8 +23,8 @@ constexpr BranchNode WorkModeBranch[] = {
 };
 
 constexpr BranchNode InputBranch[] = {
-    {0, KindInput},     {1, KindSignal}, {1, KindInputTime}, {1, KindExtraInfo}, {1, KindReport},
-    {2, KindClip},      {2, KindData},   {2, KindAlarm},     {2, KindSms},
+    {0, KindInput}, {1, KindSignal}, {1, KindInputTime}, {1, KindExtraInfo}, {1, KindReport},
+    {2, KindClip},  {2, KindData},   {2, KindAlarm},     {2, KindSms},
 };
 
 // Below an output; these nodes carry the output's number as input and output number.
@@ -34,13 +34,13 @@ constexpr BranchNode OutputChildren[] = {
 };
 
 constexpr BranchNode VoltageBranch[] = {
-    {1, KindVoltageTest},    {2, KindVoltageSettings}, {2, KindVoltageReports},
-    {3, KindVoltageClip},    {3, KindVoltageData},     {3, KindVoltageSms},
+    {1, KindVoltageTest}, {2, KindVoltageSettings}, {2, KindVoltageReports},
+    {3, KindVoltageClip}, {3, KindVoltageData},     {3, KindVoltageSms},
 };
 
 constexpr BranchNode GsmBranch[] = {
-    {1, KindGsmTest},    {2, KindGsmLevel}, {2, KindGsmTime}, {2, KindGsmReports},
-    {3, KindGsmClip},    {3, KindGsmData},  {3, KindGsmSms},
+    {1, KindGsmTest}, {2, KindGsmLevel}, {2, KindGsmTime}, {2, KindGsmReports},
+    {3, KindGsmClip}, {3, KindGsmData},  {3, KindGsmSms},
 };
 
 constexpr BranchNode PeriodicBranch[] = {
@@ -54,11 +54,12 @@ constexpr int GsmTestNumber = 1;
 constexpr int PeriodicTestNumber = 2;
 
 class TreeBuilder {
-public:
+  public:
     // Adds a branch whose root sits at depth `base`.
     template <std::size_t N>
     void add(const BranchNode (&branch)[N], int input, int output, int base = 0) {
-        for (const BranchNode& b : branch) add(b.kind, base + b.depth, input, output);
+        for (const BranchNode& b : branch)
+            add(b.kind, base + b.depth, input, output);
     }
 
     void add(int kind, int depth, int input = 0, int output = 0) {
@@ -70,7 +71,7 @@ public:
 
     std::vector<TreeNode> take() { return std::move(nodes_); }
 
-private:
+  private:
     std::vector<TreeNode> nodes_;
     std::vector<int> parents_;
 };
@@ -80,7 +81,8 @@ std::vector<TreeNode> buildTree() {
     tree.add(KindSettings, 0);
     tree.add(PrintInfoBranch, 0, 0);
     tree.add(WorkModeBranch, ArmingRecord, 0);
-    for (int n = 1; n <= 4; ++n) tree.add(InputBranch, n, 0);
+    for (int n = 1; n <= 4; ++n)
+        tree.add(InputBranch, n, 0);
     for (int n = 1; n <= OutputCount; ++n) {
         tree.add(KindOutput, 0, 0, n);
         tree.add(OutputChildren, n, n);
@@ -108,7 +110,8 @@ std::string fill(const std::string& format, const std::string& value) {
 std::string channelCaption(const char* key, const char* panelCaption, const TreeNode& node,
                            const LanguageTexts& texts) {
     if (node.input == ArmingRecord) return panelCaption;
-    return fill(texts.text(key), fill(texts.text("CAPTIONPAGESMSTEXTEx1"), std::to_string(node.input)));
+    return fill(texts.text(key),
+                fill(texts.text("CAPTIONPAGESMSTEXTEx1"), std::to_string(node.input)));
 }
 
 std::string withOwner(const char* key, const char* ownerKey, const LanguageTexts& texts) {
@@ -236,32 +239,41 @@ const Byte* ownerMethods(const TreeNode& node, const ConfigurationModel& m) {
     case KindSms:
     case KindAlarm:
     case KindClip:
-    case KindData: return &m.input(node.input).ReportMethods;
+    case KindData:
+        return &m.input(node.input).ReportMethods;
     case KindPeriodicSms:
     case KindPeriodicClip:
-    case KindPeriodicData: return &m.TestMethods;
+    case KindPeriodicData:
+        return &m.TestMethods;
     case KindGsmSms:
     case KindGsmClip:
-    case KindGsmData: return &m.GsmMethods;
+    case KindGsmData:
+        return &m.GsmMethods;
     case KindVoltageSms:
     case KindVoltageClip:
-    case KindVoltageData: return &m.VoltMethods;
-    default: return nullptr;
+    case KindVoltageData:
+        return &m.VoltMethods;
+    default:
+        return nullptr;
     }
 }
 
 Byte channelBit(int kind) {
     switch (kind) {
-    case KindAlarm: return MethodAlarm;
+    case KindAlarm:
+        return MethodAlarm;
     case KindSms:
     case KindPeriodicSms:
     case KindGsmSms:
-    case KindVoltageSms: return MethodSms;
+    case KindVoltageSms:
+        return MethodSms;
     case KindClip:
     case KindPeriodicClip:
     case KindGsmClip:
-    case KindVoltageClip: return MethodClip;
-    default: return MethodData;
+    case KindVoltageClip:
+        return MethodClip;
+    default:
+        return MethodData;
     }
 }
 
@@ -278,10 +290,14 @@ bool inputOneHanded(const ConfigurationModel& m) {
 TreeIcon channelIcon(const TreeNode& node, const ConfigurationModel& m) {
     const bool on = channelOn(node, m);
     switch (channelBit(node.kind)) {
-    case MethodAlarm: return on ? TreeIcon::Alarm : TreeIcon::AlarmOff;
-    case MethodSms: return on ? TreeIcon::Sms : TreeIcon::SmsOff;
-    case MethodClip: return on ? TreeIcon::Clip : TreeIcon::ClipOff;
-    default: return on ? TreeIcon::Data : TreeIcon::DataOff;
+    case MethodAlarm:
+        return on ? TreeIcon::Alarm : TreeIcon::AlarmOff;
+    case MethodSms:
+        return on ? TreeIcon::Sms : TreeIcon::SmsOff;
+    case MethodClip:
+        return on ? TreeIcon::Clip : TreeIcon::ClipOff;
+    default:
+        return on ? TreeIcon::Data : TreeIcon::DataOff;
     }
 }
 
@@ -297,13 +313,18 @@ std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
         if (rule.kind != node.kind) continue;
         if (!rule.key) return rule.fixed;
         switch (rule.form) {
-        case CaptionRule::Plain: return texts.text(rule.key);
-        case CaptionRule::NumberedInput: return texts.text(rule.key) + std::to_string(node.input);
-        case CaptionRule::NumberedOutput: return texts.text(rule.key) + std::to_string(node.output);
+        case CaptionRule::Plain:
+            return texts.text(rule.key);
+        case CaptionRule::NumberedInput:
+            return texts.text(rule.key) + std::to_string(node.input);
+        case CaptionRule::NumberedOutput:
+            return texts.text(rule.key) + std::to_string(node.output);
         case CaptionRule::Channel:
             return channelCaption(rule.key, rule.fixed ? rule.fixed : "", node, texts);
-        case CaptionRule::Periodic: return withOwner(rule.key, "CAPTIONPAGESMSTEXTEx2", texts);
-        case CaptionRule::Voltage: return withOwner(rule.key, "CAPTIONPAGESMSTEXTEx5", texts);
+        case CaptionRule::Periodic:
+            return withOwner(rule.key, "CAPTIONPAGESMSTEXTEx2", texts);
+        case CaptionRule::Voltage:
+            return withOwner(rule.key, "CAPTIONPAGESMSTEXTEx5", texts);
         }
     }
     if (node.kind == KindExtraInfo)
@@ -313,49 +334,73 @@ std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
 
 TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& m) {
     switch (node.kind) {
-    case KindSettings: return TreeIcon::ProjectInfo;
-    case KindWorkMode: return TreeIcon::WorkMode;
+    case KindSettings:
+        return TreeIcon::ProjectInfo;
+    case KindWorkMode:
+        return TreeIcon::WorkMode;
     case KindInput:
         if (!m.input(node.input).Enabled) return TreeIcon::InputDisabled;
         return node.input == 1 && inputOneHanded(m) ? TreeIcon::InputHanded : TreeIcon::Input;
-    case KindOutput: return TreeIcon::Output;
-    case KindTest: return TreeIcon::Input;
+    case KindOutput:
+        return TreeIcon::Output;
+    case KindTest:
+        return TreeIcon::Input;
     case KindInputTime:
-    case KindPeriodicTime: return TreeIcon::Time;
+    case KindPeriodicTime:
+        return TreeIcon::Time;
     case KindReport:
     case KindGsmReports:
     case KindVoltageReports:
-    case KindPeriodicReports: return TreeIcon::Report;
-    case KindPin: return TreeIcon::Pin;
+    case KindPeriodicReports:
+        return TreeIcon::Report;
+    case KindPin:
+        return TreeIcon::Pin;
     case KindPhoneBook:
     case KindSmsCentre:
-    case KindSimPhone: return TreeIcon::Phone;
+    case KindSimPhone:
+        return TreeIcon::Phone;
     case KindExtraInfo:
         return m.OperatingMode == ControlPanelMode ? TreeIcon::ContactId : TreeIcon::ContactIdOff;
-    case KindSignal: return TreeIcon::Signal;
-    case KindGsmTest: return m.GsmTestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
-    case KindPeriodicTest: return m.TestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
+    case KindSignal:
+        return TreeIcon::Signal;
+    case KindGsmTest:
+        return m.GsmTestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
+    case KindPeriodicTest:
+        return m.TestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
     case KindVoltageTest:
         return m.AcTestEnabled || m.DcTestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
-    case KindGsmLevel: return TreeIcon::Gsm;
-    case KindGsmTime: return TreeIcon::OutputTime;
-    case KindVoltageSettings: return TreeIcon::ContactId;
-    case KindPrintInfo: return TreeIcon::PrintInfo;
-    case KindSerialNumber: return TreeIcon::SerialNumber;
-    case KindComment: return TreeIcon::Comment;
-    case KindSimRegNumber: return TreeIcon::RegNumber;
-    case KindFirmware: return TreeIcon::Firmware;
-    case KindOutputMode: return TreeIcon::OutputType;
+    case KindGsmLevel:
+        return TreeIcon::Gsm;
+    case KindGsmTime:
+        return TreeIcon::OutputTime;
+    case KindVoltageSettings:
+        return TreeIcon::ContactId;
+    case KindPrintInfo:
+        return TreeIcon::PrintInfo;
+    case KindSerialNumber:
+        return TreeIcon::SerialNumber;
+    case KindComment:
+        return TreeIcon::Comment;
+    case KindSimRegNumber:
+        return TreeIcon::RegNumber;
+    case KindFirmware:
+        return TreeIcon::Firmware;
+    case KindOutputMode:
+        return TreeIcon::OutputType;
     case KindOutputControlSms:
-    case KindOutputAnswerSms: return TreeIcon::Sms;
+    case KindOutputAnswerSms:
+        return TreeIcon::Sms;
     case KindOutputStart:
         return m.output(node.output).StartState ? TreeIcon::OutputOff : TreeIcon::OutputOn;
     case KindOutputTimes:
         return m.output(node.output).OutputType == OutputBistable ? TreeIcon::OutputTimeOff
                                                                   : TreeIcon::OutputTime;
-    case KindRequest: return TreeIcon::Request;
-    case KindExternalPanel: return TreeIcon::ExternalPanel;
-    default: return channelIcon(node, m);
+    case KindRequest:
+        return TreeIcon::Request;
+    case KindExternalPanel:
+        return TreeIcon::ExternalPanel;
+    default:
+        return channelIcon(node, m);
     }
 }
 
@@ -363,19 +408,23 @@ bool NodeEnabled(const TreeNode& node, const ConfigurationModel& m) {
     if (ownerMethods(node, m)) return channelOn(node, m);
     const bool handedInputOne = node.input == 1 && inputOneHanded(m);
     switch (node.kind) {
-    case KindExtraInfo: return m.OperatingMode == ControlPanelMode && !handedInputOne;
+    case KindExtraInfo:
+        return m.OperatingMode == ControlPanelMode && !handedInputOne;
     case KindInput:
     case KindReport:
     case KindInputTime:
-    case KindSignal: return !handedInputOne;
+    case KindSignal:
+        return !handedInputOne;
     case KindOutputTimes: {
         const Byte type = m.output(node.output).OutputType;
         return type != OutputBistable && type != OutputSystem;
     }
     case KindOutputControlSms:
     case KindOutputAnswerSms:
-    case KindOutputStart: return m.output(node.output).OutputType != OutputSystem;
-    default: return true;
+    case KindOutputStart:
+        return m.output(node.output).OutputType != OutputSystem;
+    default:
+        return true;
     }
 }
 

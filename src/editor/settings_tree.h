@@ -65,8 +65,8 @@ enum NodeKind : int {
 
 struct TreeNode {
     int kind = 0;
-    int input = 0;  // 1..4 for an input's nodes, 5 for the panel report branch
-    int output = 0; // 1..3 for an output's nodes
+    int input = 0;   // 1..4 for an input's nodes, 5 for the panel report branch
+    int output = 0;  // 1..3 for an output's nodes
     int parent = -1; // index of the parent node, -1 for a root
 };
 

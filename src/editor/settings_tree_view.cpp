@@ -22,8 +22,9 @@ SettingsTreeView::SettingsTreeView(EditorContext& context, QWidget* parent)
     items_.reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const TreeNode& node = nodes[i];
-        auto* item = node.parent < 0 ? new QTreeWidgetItem(this)
-                                     : new QTreeWidgetItem(items_[static_cast<std::size_t>(node.parent)]);
+        auto* item = node.parent < 0
+                         ? new QTreeWidgetItem(this)
+                         : new QTreeWidgetItem(items_[static_cast<std::size_t>(node.parent)]);
         item->setData(0, NodeIndexRole, static_cast<int>(i));
         items_.push_back(item);
     }

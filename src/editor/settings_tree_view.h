@@ -12,7 +12,7 @@ namespace skarvion {
 class SettingsTreeView : public QTreeWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit SettingsTreeView(EditorContext& context, QWidget* parent = nullptr);
 
     void refresh();
@@ -24,11 +24,11 @@ public:
 
     QTreeWidgetItem* itemOf(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
-signals:
+  signals:
     // A node became selected that was not the one dispatched last.
     void nodeSelected(int index);
 
-private:
+  private:
     void onCurrentItemChanged(QTreeWidgetItem* current);
 
     EditorContext& context_;

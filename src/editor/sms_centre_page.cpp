@@ -1,6 +1,6 @@
 #include "editor/sms_centre_page.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/device_code_rules.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
@@ -20,14 +20,14 @@ constexpr int CentreNumberLength = 32;
 
 SmsCentrePage::SmsCentrePage(EditorContext& context)
     : EditorPage(context), label_(HeadingLabel(QStringLiteral("Label1"), this)),
-      field_(NamedControl<TEditLetCh>(QStringLiteral("EditSMSCentre"), this)) {
+      field_(NamedControl<CharacterEdit>(QStringLiteral("EditSMSCentre"), this)) {
     field_->setCharString(QStringLiteral("1234567890+"));
     field_->setCharCount(CentreNumberLength);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(field_);
     layout->addStretch(1);
-    connect(field_, &TEditLetCh::changed, this, [this](const QString& text) {
+    connect(field_, &CharacterEdit::changed, this, [this](const QString& text) {
         const Text number = SmsCentreFromField(text.toStdString());
         if (number == this->context().model.SmsCentreNumber) return;
         EditModel(this->context(), [&](ConfigurationModel& m) { m.SmsCentreNumber = number; });

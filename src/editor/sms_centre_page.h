@@ -8,7 +8,7 @@ class QLabel;
 
 namespace skarvion {
 
-class TEditLetCh;
+class CharacterEdit;
 
 class SmsCentrePage : public EditorPage {
     Q_OBJECT
@@ -17,14 +17,14 @@ class SmsCentrePage : public EditorPage {
     explicit SmsCentrePage(EditorContext& context);
     void fill() override;
 
-    TEditLetCh* field() const { return field_; }
+    CharacterEdit* field() const { return field_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* label_;
-    TEditLetCh* field_;
+    CharacterEdit* field_;
 };
 
 } // namespace skarvion

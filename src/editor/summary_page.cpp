@@ -1,13 +1,13 @@
 #include "editor/summary_page.h"
 
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 
 #include <QVBoxLayout>
 
 namespace skarvion {
 
 SummaryPage::SummaryPage(EditorContext& context, Generator generator)
-    : EditorPage(context), generator_(std::move(generator)), list_(new TExtensionList(this)) {
+    : EditorPage(context), generator_(std::move(generator)), list_(new FormattedList(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list_);

@@ -11,23 +11,23 @@ class QLabel;
 
 namespace skarvion {
 
-class TExtensionList;
+class FormattedList;
 
 class SummaryPage : public EditorPage {
     Q_OBJECT
 
-public:
+  public:
     // Returns the lines for the current node; no value keeps the lines shown.
     using Generator = std::function<std::optional<MarkupLines>(EditorContext&)>;
 
     SummaryPage(EditorContext& context, Generator generator);
     void fill() override;
 
-    TExtensionList* list() const { return list_; }
+    FormattedList* list() const { return list_; }
 
-private:
+  private:
     Generator generator_;
-    TExtensionList* list_;
+    FormattedList* list_;
 };
 
 } // namespace skarvion

@@ -7,7 +7,7 @@
 #include "editor/report_widgets.h"
 #include "editor/sms_memo.h"
 #include "model/windows1251.h"
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 #include "summary/summary_context.h"
 #include "summary/summary_generators.h"
 
@@ -65,7 +65,7 @@ const std::array<const char*, 4> periodicFieldPrefixes{"PerDATAObj", "PerDATACod
 
 TestInformationPage::TestInformationPage(EditorContext& context)
     : EditorPage(context),
-      summary_(NamedControl<TExtensionList>(QStringLiteral("ExtensionList8"), this)),
+      summary_(NamedControl<FormattedList>(QStringLiteral("ExtensionList8"), this)),
       testCheck_(NamedControl<QCheckBox>(QStringLiteral("TestCheck"), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -21,7 +21,7 @@ class ConditionGroup;
 class ContactIdFields;
 class PhoneSelector;
 class SmsMemo;
-class TExtensionList;
+class FormattedList;
 
 // GSM test and periodic test nodes: the summary of the test and its box.
 // The GSM test DATA node shows the page as it was last filled, and its box
@@ -33,13 +33,13 @@ class TestInformationPage : public EditorPage {
     explicit TestInformationPage(EditorContext& context);
     void fill() override;
 
-    TExtensionList* summary() const { return summary_; }
+    FormattedList* summary() const { return summary_; }
 
   private:
     void show(TestBranch branch);
     void onTestChecked(bool checked);
 
-    TExtensionList* summary_;
+    FormattedList* summary_;
     QCheckBox* testCheck_;
     std::optional<TestBranch> shown_;
 };

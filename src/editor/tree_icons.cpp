@@ -1,9 +1,9 @@
 #include "editor/tree_icons.h"
 
 #include <QHash>
-#include <cstring>
 #include <QPainter>
 #include <QPixmap>
+#include <cstring>
 
 namespace skarvion {
 
@@ -74,7 +74,8 @@ void drawClock(QPainter& p, QRgb colour) {
 void drawBars(QPainter& p, QRgb colour) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(colour));
-    for (int k = 0; k < 4; ++k) p.drawRect(QRectF(1 + 4 * k, 12 - 3 * k, 3, 3 + 3 * k));
+    for (int k = 0; k < 4; ++k)
+        p.drawRect(QRectF(1 + 4 * k, 12 - 3 * k, 3, 3 + 3 * k));
 }
 
 void drawLamp(QPainter& p, QRgb colour) {
@@ -89,12 +90,24 @@ QPixmap draw(TreeIcon icon) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (icon) {
-    case TreeIcon::Time: drawClock(p, qRgb(40, 110, 190)); break;
-    case TreeIcon::OutputTime: drawClock(p, qRgb(200, 110, 30)); break;
-    case TreeIcon::OutputTimeOff: drawClock(p, Grey); break;
-    case TreeIcon::Gsm: drawBars(p, qRgb(30, 150, 60)); break;
-    case TreeIcon::OutputOn: drawLamp(p, qRgb(60, 200, 60)); break;
-    case TreeIcon::OutputOff: drawLamp(p, qRgb(220, 220, 220)); break;
+    case TreeIcon::Time:
+        drawClock(p, qRgb(40, 110, 190));
+        break;
+    case TreeIcon::OutputTime:
+        drawClock(p, qRgb(200, 110, 30));
+        break;
+    case TreeIcon::OutputTimeOff:
+        drawClock(p, Grey);
+        break;
+    case TreeIcon::Gsm:
+        drawBars(p, qRgb(30, 150, 60));
+        break;
+    case TreeIcon::OutputOn:
+        drawLamp(p, qRgb(60, 200, 60));
+        break;
+    case TreeIcon::OutputOff:
+        drawLamp(p, qRgb(220, 220, 220));
+        break;
     default:
         for (const Glyph& g : glyphs) {
             if (g.icon == icon) drawTile(p, g.colour, g.label);

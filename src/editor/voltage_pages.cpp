@@ -1,6 +1,6 @@
 #include "editor/voltage_pages.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
 #include "editor/phone_asker.h"
@@ -8,7 +8,7 @@
 #include "editor/tree_icons.h"
 #include "editor/voltage_rules.h"
 #include "model/windows1251.h"
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -34,7 +34,7 @@ QLineEdit* fixedField(const QString& name, const QString& text, QWidget* parent)
 
 // A supply voltage shown in a character field of digits and the comma.
 QLineEdit* voltageField(const QString& name, const char* volts, QWidget* parent) {
-    auto* field = NamedControl<TEditLetCh>(name, parent);
+    auto* field = NamedControl<CharacterEdit>(name, parent);
     field->setCharString(QStringLiteral("1234567890,"));
     field->setCharCount(4);
     field->setReadOnly(true);
@@ -44,8 +44,8 @@ QLineEdit* voltageField(const QString& name, const char* volts, QWidget* parent)
 }
 
 // A Contact ID character shown in a one-character field.
-TEditLetCh* codeField(const QString& name, QWidget* parent) {
-    auto* field = NamedControl<TEditLetCh>(name, parent);
+CharacterEdit* codeField(const QString& name, QWidget* parent) {
+    auto* field = NamedControl<CharacterEdit>(name, parent);
     field->setCharCount(1);
     field->setReadOnly(true);
     field->setFixedWidth(22);
@@ -103,7 +103,7 @@ VoltageSettingsPage::VoltageSettingsPage(EditorContext& context) : EditorPage(co
     captions_.push_back({heading, "TREEVL_TST_SET"});
     batteryBox_ = NamedControl<QCheckBox>(QStringLiteral("EnableDCTestCB"), this);
     mainsBox_ = NamedControl<QCheckBox>(QStringLiteral("EnableACTestCB"), this);
-    notes_ = NamedControl<TExtensionList>(QStringLiteral("ExtensionList10"), this);
+    notes_ = NamedControl<FormattedList>(QStringLiteral("ExtensionList10"), this);
 
     const SupplyTestFigures& battery = FixedSupplyFigures(SupplyTest::Battery);
     const SupplyTestFigures& mains = FixedSupplyFigures(SupplyTest::Mains);

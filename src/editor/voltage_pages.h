@@ -16,8 +16,8 @@ class QLabel;
 namespace skarvion {
 
 class PhoneSelector;
-class TEditLetCh;
-class TExtensionList;
+class CharacterEdit;
+class FormattedList;
 
 class VoltageSettingsPage : public EditorPage {
     Q_OBJECT
@@ -37,7 +37,7 @@ class VoltageSettingsPage : public EditorPage {
     std::vector<Caption> captions_;
     QCheckBox* batteryBox_ = nullptr;
     QCheckBox* mainsBox_ = nullptr;
-    TExtensionList* notes_ = nullptr;
+    FormattedList* notes_ = nullptr;
 };
 
 class VoltageReportsPage : public EditorPage {
@@ -128,7 +128,7 @@ class VoltageDataPage : public VoltageChannelPage {
         const char* key;
         Text ConfigurationModel::*source;
         std::size_t first;
-        std::vector<TEditLetCh*> fields;
+        std::vector<CharacterEdit*> fields;
     };
     std::vector<CodeRow> rows_;
     QLabel* conditionLabel_;

@@ -1,6 +1,6 @@
 #include "editor/work_mode_page.h"
 
-#include "dialogs/edit_let_num.h"
+#include "dialogs/number_edit.h"
 #include "dialogs/up_down.h"
 #include "dialogs/validated_line_edit.h"
 #include "editor/page_edit.h"
@@ -9,7 +9,7 @@
 #include "editor/work_mode_rules.h"
 #include "model/model_operations.h"
 #include "model/windows1251.h"
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -76,7 +76,7 @@ WorkModePage::WorkModePage(EditorContext& context)
       secondsField_(numberField(QStringLiteral("EditSecCP"), 0, MaxSirenSeconds, 2)),
       secondsUpDown_(upDown(QStringLiteral("UpDownSecCP"), secondsField_)),
       accountLabel_(NamedControl<QLabel>(QStringLiteral("Lnomob"), this)),
-      notes_(NamedControl<TExtensionList>(QStringLiteral("ExtensionList32"), this)) {
+      notes_(NamedControl<FormattedList>(QStringLiteral("ExtensionList32"), this)) {
     auto* modes = new QButtonGroup(this);
     modes->addButton(standaloneButton_);
     modes->addButton(panelButton_);
@@ -141,26 +141,26 @@ WorkModePage::WorkModePage(EditorContext& context)
             [this](bool on) { onArmingChosen(true, on); });
     connect(armByKey_, &QRadioButton::toggled, this,
             [this](bool on) { onArmingChosen(false, on); });
-    connect(entryField_, &TEditLetNum::changed, this, [this](int n) {
+    connect(entryField_, &NumberEdit::changed, this, [this](int n) {
         editNumber(n, this->context().model.EntryTime,
                    [n](ConfigurationModel& m) { SetEntryTime(m, n); });
     });
-    connect(exitField_, &TEditLetNum::changed, this, [this](int n) {
+    connect(exitField_, &NumberEdit::changed, this, [this](int n) {
         editNumber(n, this->context().model.ExitTime,
                    [n](ConfigurationModel& m) { SetExitTime(m, n); });
     });
-    connect(minutesField_, &TEditLetNum::changed, this, [this](int n) {
+    connect(minutesField_, &NumberEdit::changed, this, [this](int n) {
         editNumber(n, this->context().model.SirenMinutes,
                    [n](ConfigurationModel& m) { SetSirenMinutes(m, n); });
     });
-    connect(secondsField_, &TEditLetNum::changed, this, [this](int n) {
+    connect(secondsField_, &NumberEdit::changed, this, [this](int n) {
         editNumber(n, this->context().model.SirenSeconds,
                    [n](ConfigurationModel& m) { SetSirenSeconds(m, n); });
     });
 }
 
-TEditLetNum* WorkModePage::numberField(const QString& name, int lowest, int highest, int digits) {
-    auto* field = NamedControl<TEditLetNum>(name, panelBox_);
+NumberEdit* WorkModePage::numberField(const QString& name, int lowest, int highest, int digits) {
+    auto* field = NamedControl<NumberEdit>(name, panelBox_);
     field->setNumberCount(digits);
     field->setMaxNumber(static_cast<unsigned>(highest));
     field->setMinNumber(static_cast<unsigned>(lowest));
@@ -168,8 +168,8 @@ TEditLetNum* WorkModePage::numberField(const QString& name, int lowest, int high
     return field;
 }
 
-TUpDown* WorkModePage::upDown(const QString& name, TEditLetNum* field) {
-    auto* arrows = NamedControl<TUpDown>(name, panelBox_);
+UpDown* WorkModePage::upDown(const QString& name, NumberEdit* field) {
+    auto* arrows = NamedControl<UpDown>(name, panelBox_);
     arrows->setAssociate(field);
     arrows->setFixedWidth(16);
     return arrows;

@@ -15,9 +15,9 @@ class QRadioButton;
 
 namespace skarvion {
 
-class TEditLetNum;
-class TExtensionList;
-class TUpDown;
+class NumberEdit;
+class FormattedList;
+class UpDown;
 
 class WorkModePage : public EditorPage {
     Q_OBJECT
@@ -30,8 +30,8 @@ class WorkModePage : public EditorPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    TEditLetNum* numberField(const QString& name, int lowest, int highest, int digits);
-    TUpDown* upDown(const QString& name, TEditLetNum* field);
+    NumberEdit* numberField(const QString& name, int lowest, int highest, int digits);
+    UpDown* upDown(const QString& name, NumberEdit* field);
     void onModeChosen(Byte mode, bool checked);
     void onArmingChosen(bool byInput1, bool checked);
     void onAccountEdited(int position, const QString& text);
@@ -45,23 +45,23 @@ class WorkModePage : public EditorPage {
     QLabel* exitLabel_;
     QLabel* entryUnit_;
     QLabel* exitUnit_;
-    TEditLetNum* entryField_;
-    TUpDown* entryUpDown_;
-    TEditLetNum* exitField_;
-    TUpDown* exitUpDown_;
+    NumberEdit* entryField_;
+    UpDown* entryUpDown_;
+    NumberEdit* exitField_;
+    UpDown* exitUpDown_;
     QGroupBox* armingBox_;
     QRadioButton* armByInput_;
     QRadioButton* armByKey_;
     QLabel* sirenLabel_;
     QLabel* minutesLabel_;
     QLabel* secondsLabel_;
-    TEditLetNum* minutesField_;
-    TUpDown* minutesUpDown_;
-    TEditLetNum* secondsField_;
-    TUpDown* secondsUpDown_;
+    NumberEdit* minutesField_;
+    UpDown* minutesUpDown_;
+    NumberEdit* secondsField_;
+    UpDown* secondsUpDown_;
     QLabel* accountLabel_;
     std::array<QLineEdit*, 4> account_{};
-    TExtensionList* notes_;
+    FormattedList* notes_;
 };
 
 } // namespace skarvion

@@ -1,6 +1,6 @@
 #include "editor/zone_page.h"
 
-#include "dialogs/edit_let_num.h"
+#include "dialogs/number_edit.h"
 #include "dialogs/up_down.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
@@ -31,8 +31,8 @@ ZonePage::ZonePage(EditorContext& context)
       typeLabel_(NamedControl<QLabel>(QStringLiteral("Label40"), this)),
       armingButton_(NamedControl<QRadioButton>(QStringLiteral("RBtypez0"), this)),
       swingerLabel_(NamedControl<QLabel>(QStringLiteral("SwingerLabel"), this)),
-      swingerField_(NamedControl<TEditLetNum>(QStringLiteral("ENumSwinger"), this)),
-      swingerUpDown_(NamedControl<TUpDown>(QStringLiteral("UpDownSwinger"), this)) {
+      swingerField_(NamedControl<NumberEdit>(QStringLiteral("ENumSwinger"), this)),
+      swingerUpDown_(NamedControl<UpDown>(QStringLiteral("UpDownSwinger"), this)) {
     typeLabel_->setText(QStringLiteral("Тип зоны:"));
     swingerField_->setNumberCount(3);
     swingerField_->setMaxNumber(MaxSwingerCount);
@@ -63,7 +63,7 @@ ZonePage::ZonePage(EditorContext& context)
     layout->addLayout(swinger);
     layout->addStretch(1);
     armingButton_->hide();
-    connect(swingerField_, &TEditLetNum::changed, this, &ZonePage::onSwingerEdited);
+    connect(swingerField_, &NumberEdit::changed, this, &ZonePage::onSwingerEdited);
 }
 
 int ZonePage::input() {

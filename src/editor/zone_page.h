@@ -12,8 +12,8 @@ class QRadioButton;
 
 namespace skarvion {
 
-class TEditLetNum;
-class TUpDown;
+class NumberEdit;
+class UpDown;
 
 class ZonePage : public EditorPage {
     Q_OBJECT
@@ -32,8 +32,8 @@ class ZonePage : public EditorPage {
     QRadioButton* armingButton_; // never shown
     std::array<QRadioButton*, 4> typeButtons_{};
     QLabel* swingerLabel_;
-    TEditLetNum* swingerField_;
-    TUpDown* swingerUpDown_;
+    NumberEdit* swingerField_;
+    UpDown* swingerUpDown_;
 };
 
 } // namespace skarvion

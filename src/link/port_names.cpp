@@ -57,7 +57,9 @@ std::vector<std::string> SelectorPortList(const std::vector<std::string>& portLi
     return list;
 }
 
-int PortCountState(std::size_t portCount) { return portCount == 0 ? 0 : portCount == 1 ? 1 : 2; }
+int PortCountState(std::size_t portCount) {
+    return portCount == 0 ? 0 : portCount == 1 ? 1 : 2;
+}
 
 std::string PortDisplayName(std::string_view name) {
     if (name.substr(0, WindowsDevicePrefix.size()) == WindowsDevicePrefix)

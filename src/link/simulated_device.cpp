@@ -11,7 +11,8 @@ constexpr int StartTimeoutMs = 5000;
 
 QString SimulatedDevice::findProgram(const QString& programDirectory) {
     const QDir dir(programDirectory);
-    for (const QString& candidate : {dir.filePath("skarvion-sim"), dir.filePath("../sim/skarvion-sim")}) {
+    for (const QString& candidate :
+         {dir.filePath("skarvion-sim"), dir.filePath("../sim/skarvion-sim")}) {
         if (QFileInfo(candidate).isExecutable()) return QFileInfo(candidate).canonicalFilePath();
     }
     return {};

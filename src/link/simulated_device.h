@@ -10,7 +10,7 @@
 namespace skarvion {
 
 class SimulatedDevice {
-public:
+  public:
     // skarvion-sim beside the program (or in the build tree's sim folder);
     // empty when it is not installed.
     static QString findProgram(const QString& programDirectory);
@@ -28,7 +28,7 @@ public:
     // empty when it could not start (`error` says why).
     QString terminal(QString* error = nullptr);
 
-private:
+  private:
     QString program_;
     QString stateFile_;
     QProcess process_;

@@ -25,15 +25,10 @@ QProgressBar* makeBar(const char* name) {
 
 } // namespace
 
-TFormWRCPU::TFormWRCPU(const LanguageTexts& texts, QWidget* parent, MessageSink* messages)
-    : QDialog(parent),
-      texts_(texts),
-      messages_(messages),
-      stepLabel_(new QLabel),
-      stepBar_(makeBar("ProgressBar1")),
-      overallLabel_(new QLabel),
-      overallBar_(makeBar("ProgressBar2")),
-      cancelButton_(new QPushButton("Cancel")) {
+TransferDialog::TransferDialog(const LanguageTexts& texts, QWidget* parent, MessageSink* messages)
+    : QDialog(parent), texts_(texts), messages_(messages), stepLabel_(new QLabel),
+      stepBar_(makeBar("ProgressBar1")), overallLabel_(new QLabel),
+      overallBar_(makeBar("ProgressBar2")), cancelButton_(new QPushButton("Cancel")) {
     setObjectName("FormWRCPU");
     setWindowModality(Qt::ApplicationModal);
     stepLabel_->setObjectName("Label1");
@@ -50,7 +45,7 @@ TFormWRCPU::TFormWRCPU(const LanguageTexts& texts, QWidget* parent, MessageSink*
     setMinimumWidth(360);
 }
 
-QString TFormWRCPU::textOf(LinkText text) const {
+QString TransferDialog::textOf(LinkText text) const {
     if (!text.key.empty()) {
         const std::string& translated = texts_.text(text.key);
         if (!translated.empty()) return FromWindows1251(translated);
@@ -58,12 +53,12 @@ QString TFormWRCPU::textOf(LinkText text) const {
     return FromWindows1251(std::string(text.builtIn));
 }
 
-template <class Operation>
-TransferOutcome TFormWRCPU::run(Operation operation) {
+template <class Operation> TransferOutcome TransferDialog::run(Operation operation) {
     if (parentWidget()) {
         const QRect owner = parentWidget()->frameGeometry();
         adjustSize();
-        move(owner.left() + (owner.width() - width()) / 2, owner.top() + (owner.height() - height()) / 2);
+        move(owner.left() + (owner.width() - width()) / 2,
+             owner.top() + (owner.height() - height()) / 2);
     }
     running_ = true;
     show();
@@ -74,59 +69,67 @@ TransferOutcome TFormWRCPU::run(Operation operation) {
     return outcome;
 }
 
-TransferOutcome TFormWRCPU::read(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port) {
+TransferOutcome TransferDialog::read(ConfigurationModel& model, DeviceImage& readImage,
+                                     LinkPort& port) {
     return run([&](LinkEnvironment& env) { return ReadDevice(model, readImage, port, env); });
 }
 
-TransferOutcome TFormWRCPU::write(const ConfigurationModel& model, std::string_view code,
-                                  LinkPort& port) {
+TransferOutcome TransferDialog::write(const ConfigurationModel& model, std::string_view code,
+                                      LinkPort& port) {
     return run([&](LinkEnvironment& env) { return WriteDevice(model, code, port, env); });
 }
 
-void TFormWRCPU::setStepProgress(int position) {
+void TransferDialog::setStepProgress(int position) {
     stepBar_->setValue(std::min(position, CpuBlockProtocol::Range));
 }
 
-void TFormWRCPU::setOverallProgress(int position) {
+void TransferDialog::setOverallProgress(int position) {
     overallBar_->setValue(std::min(position, CpuBlockProtocol::Range));
 }
 
-void TFormWRCPU::setStepText(LinkText text) {
+void TransferDialog::setStepText(LinkText text) {
     stepLabel_->setText(textOf(text));
 }
 
-void TFormWRCPU::setCaption(LinkText text) {
+void TransferDialog::setCaption(LinkText text) {
     setWindowTitle(textOf(text));
 }
 
-void TFormWRCPU::setOverallText(LinkText text) {
+void TransferDialog::setOverallText(LinkText text) {
     overallLabel_->setText(textOf(text));
 }
 
-void TFormWRCPU::showMessage(MessageKind kind, LinkText text) {
+void TransferDialog::showMessage(MessageKind kind, LinkText text) {
     if (messages_) return messages_->showMessage(kind, text);
     QWidget* owner = parentWidget() ? parentWidget() : this;
     switch (kind) {
-    case MessageKind::Information: QMessageBox::information(owner, QString(), textOf(text)); break;
-    case MessageKind::Error: QMessageBox::critical(owner, QString(), textOf(text)); break;
+    case MessageKind::Information:
+        QMessageBox::information(owner, QString(), textOf(text));
+        break;
+    case MessageKind::Error:
+        QMessageBox::critical(owner, QString(), textOf(text));
+        break;
     case MessageKind::Plain:
         QMessageBox(QMessageBox::NoIcon, QString(), textOf(text), QMessageBox::Ok, owner).exec();
         break;
     }
 }
 
-bool TFormWRCPU::confirm(LinkText question) {
+bool TransferDialog::confirm(LinkText question) {
     if (messages_) return messages_->confirm(question);
-    return QMessageBox::question(parentWidget() ? parentWidget() : this, QString(), textOf(question),
+    return QMessageBox::question(parentWidget() ? parentWidget() : this, QString(),
+                                 textOf(question),
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void TFormWRCPU::closeEvent(QCloseEvent* event) {
-    if (running_) event->ignore();
-    else QDialog::closeEvent(event);
+void TransferDialog::closeEvent(QCloseEvent* event) {
+    if (running_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
-void TFormWRCPU::keyPressEvent(QKeyEvent* event) {
+void TransferDialog::keyPressEvent(QKeyEvent* event) {
     if (running_ && event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
 }

@@ -18,14 +18,17 @@ class QPushButton;
 
 namespace skarvion {
 
-class TFormWRCPU : public QDialog, public ProgressSink, public StepTextSink, public MessageSink {
+class TransferDialog : public QDialog,
+                       public ProgressSink,
+                       public StepTextSink,
+                       public MessageSink {
     Q_OBJECT
 
-public:
+  public:
     // `messages` takes the exchange's message boxes and question instead of
     // the dialog's own (tests answer them).
-    explicit TFormWRCPU(const LanguageTexts& texts, QWidget* parent = nullptr,
-                        MessageSink* messages = nullptr);
+    explicit TransferDialog(const LanguageTexts& texts, QWidget* parent = nullptr,
+                            MessageSink* messages = nullptr);
 
     // Each shows the dialog over its parent for the whole exchange.
     TransferOutcome read(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port);
@@ -42,14 +45,13 @@ public:
     void showMessage(MessageKind kind, LinkText text) override;
     bool confirm(LinkText question) override;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QString textOf(LinkText text) const;
-    template <class Operation>
-    TransferOutcome run(Operation operation);
+    template <class Operation> TransferOutcome run(Operation operation);
 
     const LanguageTexts& texts_;
     MessageSink* messages_;

@@ -19,7 +19,7 @@ using PhoneRef = std::uint8_t; // 0 = none, 1..40 = phone-book entry
 using Text = std::string;      // Windows-1251 bytes
 
 inline constexpr int PhoneBookSize = 40;
-inline constexpr int InputCount = 5;  // 1..4 physical inputs, 5 = arming/disarming record
+inline constexpr int InputCount = 5; // 1..4 physical inputs, 5 = arming/disarming record
 inline constexpr int ArmingRecord = 5;
 inline constexpr int OutputCount = 3;
 
@@ -33,9 +33,19 @@ enum ReportMethod : Byte {
 
 enum OperatingModeValue : Byte { StandaloneMode = 0, ControlPanelMode = 1 };
 
-enum ZoneTypeValue : Byte { ZoneEntryExit = 0, Zone24Hour = 1, ZonePerimeter = 2, ZoneWalkThrough = 3 };
+enum ZoneTypeValue : Byte {
+    ZoneEntryExit = 0,
+    Zone24Hour = 1,
+    ZonePerimeter = 2,
+    ZoneWalkThrough = 3
+};
 
-enum OutputTypeValue : Byte { OutputMonostable = 0, OutputBistable = 1, OutputFlashing = 2, OutputSystem = 3 };
+enum OutputTypeValue : Byte {
+    OutputMonostable = 0,
+    OutputBistable = 1,
+    OutputFlashing = 2,
+    OutputSystem = 3
+};
 
 struct PhoneEntry {
     Text Number;

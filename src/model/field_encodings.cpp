@@ -120,16 +120,24 @@ Byte EncodeZoneType(Byte zoneType) {
 
 Byte DecodeZoneType(Byte code, ZoneTable table) {
     switch (code) {
-    case 1: return ZoneEntryExit;
-    case 2: return Zone24Hour;
-    case 4: return ZonePerimeter;
-    case 8: return ZoneWalkThrough;
-    default: break;
+    case 1:
+        return ZoneEntryExit;
+    case 2:
+        return Zone24Hour;
+    case 4:
+        return ZonePerimeter;
+    case 8:
+        return ZoneWalkThrough;
+    default:
+        break;
     }
     switch (table) {
-    case ZoneTable::Z1: return ZonePerimeter;
-    case ZoneTable::Z2: return ZoneEntryExit;
-    case ZoneTable::Z4: return Zone24Hour;
+    case ZoneTable::Z1:
+        return ZonePerimeter;
+    case ZoneTable::Z2:
+        return ZoneEntryExit;
+    case ZoneTable::Z4:
+        return Zone24Hour;
     }
     return ZoneEntryExit;
 }
@@ -144,17 +152,23 @@ Byte DecodeSignalTypeField(Byte bits) {
 
 Byte EncodeOutputTypeField(Byte outputType) {
     switch (outputType) {
-    case OutputMonostable: return 0b01;
-    case OutputFlashing: return 0b11;
-    default: return 0b00; // bistable, and system outputs, which the decoder derives from the mode
+    case OutputMonostable:
+        return 0b01;
+    case OutputFlashing:
+        return 0b11;
+    default:
+        return 0b00; // bistable, and system outputs, which the decoder derives from the mode
     }
 }
 
 Byte DecodeOutputTypeField(Byte bits) {
     switch (bits & 3) {
-    case 0b00: return OutputBistable;
-    case 0b11: return OutputFlashing;
-    default: return OutputMonostable;
+    case 0b00:
+        return OutputBistable;
+    case 0b11:
+        return OutputFlashing;
+    default:
+        return OutputMonostable;
     }
 }
 

@@ -140,7 +140,9 @@ void decodeArmingByteB(InputRecord& arm, int i, Byte b) {
         arm.ClipPhone4Used = 1;
         arm.ClipPhone4 = b;
         break;
-    case 4: arm.AlarmPhones[1] = b; break;
+    case 4:
+        arm.AlarmPhones[1] = b;
+        break;
     }
 }
 
@@ -175,13 +177,19 @@ void decodeInputConditions(ConfigurationModel& m, int i, Byte c) {
 
 void decodeTimesOrZones(ConfigurationModel& m, int i, Byte d) {
     switch (i) {
-    case 1: std::tie(m.EntryTime, m.ExitTime) = DecodeEntryExitTimes(d); break;
+    case 1:
+        std::tie(m.EntryTime, m.ExitTime) = DecodeEntryExitTimes(d);
+        break;
     case 2:
         m.input(1).ZoneType = DecodeZoneType(d >> 4, ZoneTable::Z1);
         m.input(2).ZoneType = DecodeZoneType(d & 15, ZoneTable::Z2);
         break;
-    case 3: m.input(3).ZoneType = DecodeZoneType(d, ZoneTable::Z1); break;
-    case 4: m.input(4).ZoneType = DecodeZoneType(d, ZoneTable::Z4); break;
+    case 3:
+        m.input(3).ZoneType = DecodeZoneType(d, ZoneTable::Z1);
+        break;
+    case 4:
+        m.input(4).ZoneType = DecodeZoneType(d, ZoneTable::Z4);
+        break;
     }
 }
 
@@ -197,22 +205,24 @@ void decodeInput(const DeviceImage& image, ConfigurationModel& m, int i) {
     rec.ReportMethods = 0;
     decodeArmingByteA(m.arm(), i, b[in::ArmingByteA]);
 
-    const bool clip = decodeClip({rec.ClipPhone1, rec.ClipPhone2, rec.ClipPhone2Used, rec.ClipPhone3,
-                                  rec.ClipPhone4, rec.ClipPhone4Used, rec.Clip2Enabled},
-                                 b[in::ClipPhone1], b[in::ClipPhone3], b[in::ClipPhone2],
-                                 b[in::ClipPhone4]);
+    const bool clip =
+        decodeClip({rec.ClipPhone1, rec.ClipPhone2, rec.ClipPhone2Used, rec.ClipPhone3,
+                    rec.ClipPhone4, rec.ClipPhone4Used, rec.Clip2Enabled},
+                   b[in::ClipPhone1], b[in::ClipPhone3], b[in::ClipPhone2], b[in::ClipPhone4]);
     if (clip) rec.ReportMethods |= MethodClip;
 
     decodeInputData(rec, b[in::DataPhone1], b[in::DataPhone2]);
     decodeArmingByteB(m.arm(), i, b[in::ArmingByteB]);
 
-    for (int k = 0; k < 3; ++k) rec.AlarmPhones[k] = b[in::AlarmPhones + k];
+    for (int k = 0; k < 3; ++k)
+        rec.AlarmPhones[k] = b[in::AlarmPhones + k];
     compactThree(rec.AlarmPhones);
     if (rec.AlarmPhones[0] != 0) rec.ReportMethods |= MethodAlarm;
 
     decodeInputConditions(m, i, b[in::Conditions]);
 
-    for (int k = 0; k < 3; ++k) rec.SmsPhones[k] = b[in::SmsPhones + k];
+    for (int k = 0; k < 3; ++k)
+        rec.SmsPhones[k] = b[in::SmsPhones + k];
     compactThree(rec.SmsPhones);
     if (rec.SmsPhones[0] != 0) rec.ReportMethods |= MethodSms;
 
@@ -270,11 +280,10 @@ void decodeGsm(const DeviceImage& image, ConfigurationModel& m) {
     m.GsmLowTime = limited(b[g::Times] & 7, 1, 6);
     m.GsmNormalTime = limited((b[g::Times] >> 3) & 15, 1, 12);
     m.GsmMethods = 0;
-    const bool clip = decodeClip({m.GsmClipPhone1, m.GsmClipPhone2, m.GsmClipPhone2Used,
-                                  m.GsmClipPhone3, m.GsmClipPhone4, m.GsmClipPhone4Used,
-                                  m.GsmClip2Enabled},
-                                 b[g::ClipPhone1], b[g::ClipPhone3], b[g::ClipPhone2],
-                                 b[g::ClipPhone4]);
+    const bool clip =
+        decodeClip({m.GsmClipPhone1, m.GsmClipPhone2, m.GsmClipPhone2Used, m.GsmClipPhone3,
+                    m.GsmClipPhone4, m.GsmClipPhone4Used, m.GsmClip2Enabled},
+                   b[g::ClipPhone1], b[g::ClipPhone3], b[g::ClipPhone2], b[g::ClipPhone4]);
     if (clip) m.GsmMethods |= MethodClip;
     const Byte sms1 = b[g::SmsPhone1];
     const Byte sms2 = b[g::SmsPhone2];
@@ -356,8 +365,8 @@ void decodeVoltage(const DeviceImage& image, ConfigurationModel& m) {
     m.DcDataNoRestore = flagOf(hasBit(b[0], 4));
     m.AcSmsNoRestore = flagOf(hasBit(b[0], 3));
     m.DcSmsNoRestore = flagOf(hasBit(b[0], 2));
-    m.VoltMethods = static_cast<Byte>((hasBit(b[0], 1) ? MethodData : 0) |
-                                      (hasBit(b[0], 0) ? MethodSms : 0));
+    m.VoltMethods =
+        static_cast<Byte>((hasBit(b[0], 1) ? MethodData : 0) | (hasBit(b[0], 0) ? MethodSms : 0));
     // Taken modulo 41 so that no byte can name an entry past the phone book.
     m.VoltDataPhone1 = b[1] % 41;
     m.VoltDataPhone2 = b[2] % 41;
@@ -408,8 +417,10 @@ void decodeDeviceParameters(const DeviceImage& image, ConfigurationModel& m) {
 bool DecodeImage(const DeviceImage& image, ConfigurationModel& m) {
     m.arm().ReportMethods = 0;
     m.OutputLinkedInput = 0;
-    for (int i = 1; i <= 4; ++i) decodeInput(image, m, i);
-    for (int j = 1; j <= OutputCount; ++j) decodeOutput(image, m, j);
+    for (int i = 1; i <= 4; ++i)
+        decodeInput(image, m, i);
+    for (int j = 1; j <= OutputCount; ++j)
+        decodeOutput(image, m, j);
     deriveSystemOutputs(m);
     decodeOutputTexts(image, m.output(3), OutputTextsOffset(3));
     decodeGsm(image, m);

@@ -76,11 +76,13 @@ Byte inputConditions(const ConfigurationModel& m, int i) {
 
 Byte timesOrZones(const ConfigurationModel& m, int i) {
     switch (i) {
-    case 1: return EncodeEntryExitTimes(m.EntryTime, m.ExitTime);
+    case 1:
+        return EncodeEntryExitTimes(m.EntryTime, m.ExitTime);
     case 2:
         return EncodeNibblePair(EncodeZoneType(m.input(1).ZoneType),
                                 EncodeZoneType(m.input(2).ZoneType));
-    default: return EncodeZoneType(m.input(i).ZoneType);
+    default:
+        return EncodeZoneType(m.input(i).ZoneType);
     }
 }
 
@@ -112,8 +114,7 @@ void encodeInput(const ConfigurationModel& m, int i, DeviceImage& image) {
     b[in::Conditions] = inputConditions(m, i);
     b[in::TimesOrZones] = timesOrZones(m, i);
     b[in::SwingerCount] = rec.SwingerCount;
-    EncodeDtmfPairs(rec.EventCode,
-                    field(image, BlockOffset(i) + in::EventCode, in::EventCodeSize));
+    EncodeDtmfPairs(rec.EventCode, field(image, BlockOffset(i) + in::EventCode, in::EventCodeSize));
     EncodeFixedText(rec.AlarmText,
                     field(image, BlockOffset(i) + in::AlarmText, layout::EventTextSize));
     EncodeFixedText(rec.RestoreText, field(image, RestoreTextOffset(i), layout::EventTextSize));
@@ -154,8 +155,8 @@ void encodeGsm(const ConfigurationModel& m, DeviceImage& image) {
     const bool clip = m.GsmMethods & MethodClip;
     const bool sms = m.GsmMethods & MethodSms;
     const int level = m.GsmSignalLevel >= 2 && m.GsmSignalLevel <= 4 ? m.GsmSignalLevel : 1;
-    b[g::Flags] = bit(m.GsmTestEnabled, 7) | static_cast<Byte>(level << 4) | bit(clip, 3) |
-                  bit(sms, 2);
+    b[g::Flags] =
+        bit(m.GsmTestEnabled, 7) | static_cast<Byte>(level << 4) | bit(clip, 3) | bit(sms, 2);
     // Added, not masked: out-of-range times spill into neighbouring bits as the device expects.
     b[g::Times] = static_cast<Byte>(gsmTimesFlag(m) * 128 + m.GsmLowTime + m.GsmNormalTime * 8);
     b[g::ClipPhone1] = onlyIf(clip, m.GsmClipPhone1);
@@ -185,7 +186,8 @@ void encodeTest(const ConfigurationModel& m, DeviceImage& image) {
 void encodeArmingPhones(const InputRecord& arm, DeviceImage& image) {
     Byte* b = image.data() + BlockOffset(31);
     b[0] = arm.AlarmPhones[2];
-    for (int k = 0; k < 3; ++k) b[1 + k] = arm.SmsPhones[k];
+    for (int k = 0; k < 3; ++k)
+        b[1 + k] = arm.SmsPhones[k];
 }
 
 void encodeVoltage(const ConfigurationModel& m, DeviceImage& image) {
@@ -239,7 +241,8 @@ void encodeArmingText(const InputRecord& arm, DeviceImage& image) {
 
 DeviceImage EncodeImage(const ConfigurationModel& model) {
     DeviceImage image{};
-    for (int i = 1; i <= 4; ++i) encodeInput(model, i, image);
+    for (int i = 1; i <= 4; ++i)
+        encodeInput(model, i, image);
     for (int j = 1; j <= OutputCount; ++j) {
         encodeOutput(model, j, image);
         encodeOutputTexts(model.output(j), image, OutputTextsOffset(j));

@@ -12,9 +12,9 @@ constexpr Byte ResistorLoop = 4;
 
 // Windows-1251 bytes of the Russian default texts.
 const Text AlarmTextPrefix = "\xD2\xF0\xE5\xE2\xEE\xE3\xE0 \xE2\xF5\xEE\xE4 "; // "Тревога вход "
-const Text RestoreTextPrefix = "\xC2\xEE\xF1\xF1\xF2. \xE2\xF5\xEE\xE4 ";    // "Восст. вход "
-const Text ArmingText = "\xCF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";           // "Постановка"
-const Text DisarmingText = "\xD1\xED\xFF\xF2\xE8\xE5";                        // "Снятие"
+const Text RestoreTextPrefix = "\xC2\xEE\xF1\xF1\xF2. \xE2\xF5\xEE\xE4 "; // "Восст. вход "
+const Text ArmingText = "\xCF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0";       // "Постановка"
+const Text DisarmingText = "\xD1\xED\xFF\xF2\xE8\xE5";                    // "Снятие"
 
 void resetGroup1(ConfigurationModel& m) {
     m.AccountNumber = "1111";
@@ -189,7 +189,8 @@ void EnterControlPanelMode(ConfigurationModel& model) {
         model.input(n).OutputLink = 0;
         setTimes(model.input(n), OneSecond);
     }
-    for (int n : {3, 4}) setTimes(model.input(n), TwoSeconds);
+    for (int n : {3, 4})
+        setTimes(model.input(n), TwoSeconds);
     for (int n = 1; n <= 4; ++n) {
         InputRecord& rec = model.input(n);
         rec.SignalType = ResistorLoop;
@@ -238,7 +239,8 @@ void SelectArmingOther(ConfigurationModel& model) {
 
 void ReplaceAccountPart(Text& eventCode, const Text& account) {
     if (eventCode.size() < 4) eventCode.resize(4, '0');
-    for (std::size_t i = 0; i < 4; ++i) eventCode[i] = i < account.size() ? account[i] : '0';
+    for (std::size_t i = 0; i < 4; ++i)
+        eventCode[i] = i < account.size() ? account[i] : '0';
 }
 
 void SetAccountCharacter(ConfigurationModel& model, int position, char character) {
@@ -248,7 +250,8 @@ void SetAccountCharacter(ConfigurationModel& model, int position, char character
     if (model.TestEventCode.size() < 4) model.TestEventCode.resize(4, '0');
     model.AccountNumber[index] = character;
     model.TestEventCode[index] = character;
-    for (InputRecord& rec : model.Inputs) ReplaceAccountPart(rec.EventCode, model.AccountNumber);
+    for (InputRecord& rec : model.Inputs)
+        ReplaceAccountPart(rec.EventCode, model.AccountNumber);
 }
 
 void SetAccountNumber(ConfigurationModel& model, const Text& account) {

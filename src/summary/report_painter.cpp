@@ -1,6 +1,6 @@
 #include "summary/report_painter.h"
 
-#include "app/atomic_save.h"
+#include "project/atomic_save.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -29,7 +29,7 @@ using namespace skarvion::testing;
 namespace {
 
 class AnsweringDialogs : public ShellDialogs {
-public:
+  public:
     Answer ask(Question, const QString&, const QString& text) override {
         questions.push_back(text);
         const Answer a = answers.empty() ? Answer::Cancel : answers.front();
@@ -47,7 +47,7 @@ public:
 };
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     QString path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine) {
     ConfigurationModel model = StartupModel();
     model.input(3).Enabled = 1;
     ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), model).ok());
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.openFromCommandLine(path("site.SK2050"));
     EXPECT_EQ(window.windowTitle(), "Skarvion PRO [site.SK2050]");
     EXPECT_EQ(rootCount(*window.tree()), 16);
@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine) {
 }
 
 TEST_F(MainWindowTest, SelectingANodeShowsItsPage) {
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     const auto& nodes = SettingsTreeNodes();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].kind == KindOutput && nodes[i].output == 2) {
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, SelectingANodeShowsItsPage) {
 }
 
 TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.session().model().input(1).ReactionTime = 9;
     window.session().markModified();
 
@@ -109,20 +109,21 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
 TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     ASSERT_TRUE(WriteProjectFile(path("a.SK2050"), StartupModel()).ok());
     {
-        TApplicationForm window(settings, &dialogs);
+        MainWindow window(settings, &dialogs);
         dialogs.file = path("a.SK2050");
         window.action("ActOpen")->trigger();
         EXPECT_EQ(window.session().fileName(), path("a.SK2050"));
     }
-    TApplicationForm again(settings, &dialogs);
+    MainWindow again(settings, &dialogs);
     again.activate();
     QStringList entries;
-    for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions()) entries << a->text();
+    for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions())
+        entries << a->text();
     EXPECT_TRUE(entries.join('\n').contains(path("a.SK2050"))) << entries.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.show();
     QToolBar* bar = window.findChild<QToolBar*>("TBToolbar4");
     ASSERT_NE(bar, nullptr);
@@ -143,7 +144,7 @@ TEST_F(MainWindowTest, WritesTheProjectToTheSimulatedDeviceInsideTheProgram) {
     qputenv("SKARVION_USE_SIMULATOR", "1");
     ConfigurationModel model = FullyConfiguredModel();
     ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), model).ok());
-    TApplicationForm window(settings, &dialogs);
+    MainWindow window(settings, &dialogs);
     window.openFromCommandLine(path("site.SK2050"));
     window.activate();
     EXPECT_EQ(settings.value("CPUPort").toString(), "SIM");

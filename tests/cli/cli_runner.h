@@ -16,7 +16,7 @@ struct CliRun {
 };
 
 class CliRunner {
-public:
+  public:
     CliRun run(const QStringList& arguments, const QByteArray& input = {}) const;
 
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -24,7 +24,7 @@ public:
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

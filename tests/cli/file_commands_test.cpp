@@ -1,23 +1,22 @@
 #include "cli_runner.h"
 
-#include "app/project_file.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "project/project_file.h"
 
 #include "file_size_limit.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
 
-
 using namespace skarvion;
-using skarvion::testing::CliRunner;
 using skarvion::testing::CliRun;
+using skarvion::testing::CliRunner;
 
 namespace {
 
 class CliFileCommands : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         cli.write("full.SK2050", ProjectFileBytes(skarvion::testing::FullyConfiguredModel()));
     }

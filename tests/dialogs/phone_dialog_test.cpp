@@ -1,6 +1,6 @@
 #include "dialogs/phone_dialog.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "locale/language_texts.h"
 
 #include <QLabel>
@@ -24,10 +24,10 @@ class PhoneDialogTest : public ::testing::Test {
 
     QPushButton* ok() { return dialog.findChild<QPushButton*>("OKBtn"); }
     QPushButton* cancel() { return dialog.findChild<QPushButton*>("CancelBtn"); }
-    TEditLetCh* field() { return dialog.phoneField(); }
+    CharacterEdit* field() { return dialog.phoneField(); }
 
     LanguageTexts texts;
-    TPhoneDialog dialog;
+    PhoneDialog dialog;
 };
 
 TEST_F(PhoneDialogTest, StrictEmptyEntryCannotBeLeftWithoutANumber) {

@@ -1,6 +1,6 @@
 #include "dialogs/up_down.h"
 
-#include "dialogs/edit_let_num.h"
+#include "dialogs/number_edit.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -25,12 +25,12 @@ class UpDownTest : public ::testing::Test {
 
     QToolButton* button(const char* name) { return upDown.findChild<QToolButton*>(name); }
 
-    TEditLetNum field;
-    TUpDown upDown;
+    NumberEdit field;
+    UpDown upDown;
 };
 
 TEST_F(UpDownTest, ArrowsStepTheFieldWithinItsBounds) {
-    QSignalSpy clicked(&upDown, &TUpDown::clicked);
+    QSignalSpy clicked(&upDown, &UpDown::clicked);
     QTest::mouseClick(button("UpButton"), Qt::LeftButton);
     QTest::mouseClick(button("UpButton"), Qt::LeftButton);
     EXPECT_EQ(field.number(), 10);

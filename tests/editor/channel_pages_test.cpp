@@ -1,6 +1,6 @@
 #include "editor/channel_pages.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/phone_selector.h"
 #include "editor/sms_memo.h"
 #include "model_fixtures.h"
@@ -94,14 +94,14 @@ TEST_F(ChannelPagesTest, ContactIdFieldsStoreUpperCaseAndMoveOn) {
     select(KindData, 1);
     page.fill();
     EXPECT_EQ(modified, 0);
-    auto* code1 = find<TEditLetCh>(page, "DATACode1");
+    auto* code1 = find<CharacterEdit>(page, "DATACode1");
     EXPECT_EQ(code1->text(), "1");
     code1->setFocus();
     code1->selectAll();
     QTest::keyClick(code1, Qt::Key_B);
     EXPECT_EQ(model.input(1).EventCode.substr(4, 3), "B30");
-    EXPECT_TRUE(find<TEditLetCh>(page, "DATACode2")->hasFocus());
-    auto* lastField = find<TEditLetCh>(page, "DATAPart2");
+    EXPECT_TRUE(find<CharacterEdit>(page, "DATACode2")->hasFocus());
+    auto* lastField = find<CharacterEdit>(page, "DATAPart2");
     lastField->setText("7");
     EXPECT_EQ(model.input(1).EventCode, "1111B3000107");
     lastField->setText(""); // an emptied field stores "0"
@@ -114,7 +114,7 @@ TEST_F(ChannelPagesTest, DataOfTheArmingRecordKeepsItsContactIdFixed) {
     model.arm().DataPhone2 = 9; // empty entry
     select(KindData, ArmingRecord);
     page.fill();
-    EXPECT_FALSE(find<TEditLetCh>(page, "DATAObj1")->isEnabled());
+    EXPECT_FALSE(find<CharacterEdit>(page, "DATAObj1")->isEnabled());
     EXPECT_FALSE(find<QCheckBox>(page, "InpDATACBox")->isEnabled());
     EXPECT_FALSE(find<PhoneSelector>(page, "DATAComboBox3")->isEnabled());
     EXPECT_EQ(model.arm().DataPhone2, 0);

@@ -1,7 +1,7 @@
 #include "editor/pin_page.h"
 #include "editor/sms_centre_page.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 
 #include "page_test_support.h"
 

@@ -1,7 +1,7 @@
 #include "editor/edit_commands.h"
 
-#include "dialogs/edit_let_ch.h"
-#include "dialogs/edit_let_num.h"
+#include "dialogs/character_edit.h"
+#include "dialogs/number_edit.h"
 #include "editor/phone_book_page.h"
 #include "editor/phone_list_view.h"
 #include "editor/time_page.h"
@@ -60,7 +60,7 @@ TEST_F(EditCommandsTest, DelayFieldsEnableTheCommandsOnlyWhileFocused) {
     QApplication::clipboard()->setText(QStringLiteral("3"));
     other->setFocus();
     EXPECT_EQ(states(), EditCommandStates{});
-    auto* tenths = field<TEditLetCh>("EditReactinTime2");
+    auto* tenths = field<CharacterEdit>("EditReactinTime2");
     tenths->setFocus();
     tenths->deselect();
     EXPECT_EQ(states(), (EditCommandStates{false, false, true, false, true}));
@@ -79,7 +79,7 @@ TEST_F(EditCommandsTest, DelayFieldsEnableTheCommandsOnlyWhileFocused) {
 TEST_F(EditCommandsTest, DeleteZeroesTheHalfSecondAndEmptiesTheSeconds) {
     model.input(2).ReactionTime = 7; // 3.5 s
     timePage->fill();
-    auto* tenths = field<TEditLetCh>("EditReactinTime2");
+    auto* tenths = field<CharacterEdit>("EditReactinTime2");
     tenths->setFocus();
     tenths->selectAll();
     QTest::qWait(2 * EditCommands::TimerInterval);
@@ -88,7 +88,7 @@ TEST_F(EditCommandsTest, DeleteZeroesTheHalfSecondAndEmptiesTheSeconds) {
     EXPECT_EQ(tenths->text(), "0");
     EXPECT_EQ(model.input(2).ReactionTime, 6);
 
-    auto* whole = field<TEditLetNum>("EditReactinTime1");
+    auto* whole = field<NumberEdit>("EditReactinTime1");
     whole->setFocus();
     whole->setSelection(0, 1);
     QTest::qWait(2 * EditCommands::TimerInterval);
@@ -101,7 +101,7 @@ TEST_F(EditCommandsTest, DeleteZeroesTheHalfSecondAndEmptiesTheSeconds) {
 TEST_F(EditCommandsTest, CutAndPasteGoThroughTheClipboardAndTheFieldsRules) {
     model.input(2).RestoreTime = 2 * 12; // 12 s
     timePage->fill();
-    auto* whole = field<TEditLetNum>("EditReturnTime1");
+    auto* whole = field<NumberEdit>("EditReturnTime1");
     whole->setFocus();
     QApplication::processEvents(); // the field selects all when it takes the focus
     whole->setSelection(0, 1);

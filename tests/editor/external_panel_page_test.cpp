@@ -1,6 +1,6 @@
 #include "editor/external_panel_page.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 #include "editor/phone_selector.h"
 
 #include "page_test_support.h"
@@ -58,13 +58,13 @@ TEST_F(ExternalPanelPageTest, ObjectNumberTakesDtmfCharactersAndMovesOn) {
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     page.fill();
-    auto* first = find<TEditLetCh>(page, "CRObj1");
+    auto* first = find<CharacterEdit>(page, "CRObj1");
     first->setFocus();
     first->end(false);
     QTest::keyClick(first, Qt::Key_C);
     EXPECT_EQ(model.CrowAccount, "C000");
-    EXPECT_TRUE(find<TEditLetCh>(page, "CRObj2")->hasFocus());
-    QTest::keyClick(find<TEditLetCh>(page, "CRObj2"), Qt::Key_E);
+    EXPECT_TRUE(find<CharacterEdit>(page, "CRObj2")->hasFocus());
+    QTest::keyClick(find<CharacterEdit>(page, "CRObj2"), Qt::Key_E);
     EXPECT_EQ(model.CrowAccount, "C000") << "E is no DTMF character";
-    EXPECT_TRUE(find<TEditLetCh>(page, "CRObj2")->hasFocus());
+    EXPECT_TRUE(find<CharacterEdit>(page, "CRObj2")->hasFocus());
 }

@@ -2,10 +2,10 @@
 #include "editor/signal_page.h"
 #include "editor/time_page.h"
 
-#include "dialogs/edit_let_ch.h"
-#include "dialogs/edit_let_num.h"
+#include "dialogs/character_edit.h"
+#include "dialogs/number_edit.h"
 #include "editor/half_second_editor.h"
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 
 #include "page_test_support.h"
 
@@ -33,11 +33,11 @@ TEST_F(InputPageTest, TickingTheInputWritesItMarksModifiedAndRefreshesTheSummary
     // Switching off drops the report channels, and the summary shows it at once.
     model.input(2).ReportMethods = MethodSms;
     page.fill();
-    const auto summaryBefore = find<TExtensionList>(page, "ExtensionList2")->lines();
+    const auto summaryBefore = find<FormattedList>(page, "ExtensionList2")->lines();
     find<QCheckBox>(page, "InputCheck")->click();
     EXPECT_EQ(model.input(2).Enabled, 0);
     EXPECT_EQ(model.input(2).ReportMethods, 0);
-    EXPECT_NE(find<TExtensionList>(page, "ExtensionList2")->lines(), summaryBefore);
+    EXPECT_NE(find<FormattedList>(page, "ExtensionList2")->lines(), summaryBefore);
     EXPECT_EQ(modified, 2);
 }
 
@@ -77,8 +77,8 @@ class InputTimePageTest : public PageTest {
         select(KindInputTime, 3);
         page.fill();
     }
-    TEditLetNum* whole(const char* name) { return find<TEditLetNum>(page, name); }
-    TEditLetCh* tenths(const char* name) { return find<TEditLetCh>(page, name); }
+    NumberEdit* whole(const char* name) { return find<NumberEdit>(page, name); }
+    CharacterEdit* tenths(const char* name) { return find<CharacterEdit>(page, name); }
 
     InputTimePage page{context};
 };

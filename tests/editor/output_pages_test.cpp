@@ -1,7 +1,7 @@
 #include "editor/output_pages.h"
 
-#include "dialogs/edit_let_ch.h"
-#include "dialogs/edit_let_num.h"
+#include "dialogs/character_edit.h"
+#include "dialogs/number_edit.h"
 #include "editor/sms_memo.h"
 
 #include "page_test_support.h"
@@ -61,12 +61,12 @@ TEST_F(OutputPagesTest, ZeroPulseTimeBecomesHalfASecondOnTheFirstEdit) {
     model.output(2).PulseTime = 0;
     select(KindOutputTimes, 2, 2);
     page.fill();
-    EXPECT_EQ(find<TEditLetNum>(page, "EditOutTime1")->text(), "0");
-    EXPECT_EQ(find<TEditLetCh>(page, "EditOutTime2")->text(), "0");
-    find<TEditLetCh>(page, "EditOutTime2")->end(false);
-    QTest::keyClick(find<TEditLetCh>(page, "EditOutTime2"), Qt::Key_0);
+    EXPECT_EQ(find<NumberEdit>(page, "EditOutTime1")->text(), "0");
+    EXPECT_EQ(find<CharacterEdit>(page, "EditOutTime2")->text(), "0");
+    find<CharacterEdit>(page, "EditOutTime2")->end(false);
+    QTest::keyClick(find<CharacterEdit>(page, "EditOutTime2"), Qt::Key_0);
     EXPECT_EQ(model.output(2).PulseTime, 1);
-    EXPECT_EQ(find<TEditLetCh>(page, "EditOutTime2")->text(), "5");
+    EXPECT_EQ(find<CharacterEdit>(page, "EditOutTime2")->text(), "5");
 }
 
 TEST_F(OutputPagesTest, ControlMemoRefusesALeadingDigitAndCutsPastesToTen) {

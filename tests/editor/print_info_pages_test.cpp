@@ -1,6 +1,6 @@
 #include "editor/print_info_pages.h"
 
-#include "dialogs/edit_let_ch.h"
+#include "dialogs/character_edit.h"
 
 #include "page_test_support.h"
 
@@ -40,7 +40,7 @@ TEST_F(PrintInfoPagesTest, RegistrationNumberIsStoredAsTyped) {
 TEST_F(PrintInfoPagesTest, SimPhoneFieldTakesDigitsAndPlusOnly) {
     PrintFieldPage page(context, SimPhoneNumberSpec);
     page.fill();
-    auto* field = qobject_cast<TEditLetCh*>(page.field());
+    auto* field = qobject_cast<CharacterEdit*>(page.field());
     ASSERT_NE(field, nullptr);
     field->setText(QStringLiteral("+7 (900) 12"));
     EXPECT_EQ(model.PrintInfo.SimPhoneNumber, "+790012");

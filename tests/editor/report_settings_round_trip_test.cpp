@@ -1,7 +1,6 @@
 // Reports configured through the page rules survive a project file: what
 // the file carries comes back, and the summaries read the same.
 
-#include "app/project_file.h"
 #include "editor/channel_rules.h"
 #include "editor/clip_rules.h"
 #include "editor/contact_id_rules.h"
@@ -9,6 +8,7 @@
 #include "editor/test_rules.h"
 #include "model/model_operations.h"
 #include "phone_test_support.h"
+#include "project/project_file.h"
 #include "scripted_asker.h"
 #include "summary/summary_generators.h"
 

@@ -49,10 +49,10 @@ bool enabled(const ConfigurationModel& m, int kind, int input = -1, int output =
 
 TEST(SettingsTree, SixteenRootsAndNinetyTwoNodesInOrder) {
     EXPECT_EQ(nodes().size(), 92u);
-    const std::vector<int> roots{KindSettings, KindPrintInfo, KindWorkMode, KindInput, KindInput,
-                                 KindInput,    KindInput,     KindOutput,   KindOutput, KindOutput,
-                                 KindTest,     KindExternalPanel, KindPhoneBook, KindSmsCentre,
-                                 KindPin,      KindRequest};
+    const std::vector<int> roots{KindSettings,  KindPrintInfo, KindWorkMode, KindInput,
+                                 KindInput,     KindInput,     KindInput,    KindOutput,
+                                 KindOutput,    KindOutput,    KindTest,     KindExternalPanel,
+                                 KindPhoneBook, KindSmsCentre, KindPin,      KindRequest};
     EXPECT_EQ(rootKinds(), roots);
 
     EXPECT_EQ(childKinds(find(KindPrintInfo)),
@@ -69,7 +69,8 @@ TEST(SettingsTree, SixteenRootsAndNinetyTwoNodesInOrder) {
               (std::vector<int>{KindVoltageTest, KindGsmTest, KindPeriodicTest}));
     EXPECT_EQ(childKinds(find(KindGsmTest)),
               (std::vector<int>{KindGsmLevel, KindGsmTime, KindGsmReports}));
-    EXPECT_EQ(childKinds(find(KindGsmReports)), (std::vector<int>{KindGsmClip, KindGsmData, KindGsmSms}));
+    EXPECT_EQ(childKinds(find(KindGsmReports)),
+              (std::vector<int>{KindGsmClip, KindGsmData, KindGsmSms}));
 }
 
 TEST(SettingsTree, NodesCarryTheirNumbers) {
@@ -114,7 +115,8 @@ TEST(SettingsTree, ChannelNodesFollowTheMethodBits) {
     EXPECT_FALSE(enabled(m, KindSms, 2));
     EXPECT_FALSE(enabled(m, KindData, 2));
     EXPECT_TRUE(enabled(m, KindReport, 2));
-    for (int kind : {KindSms, KindAlarm, KindClip, KindData}) EXPECT_FALSE(enabled(m, kind, 5));
+    for (int kind : {KindSms, KindAlarm, KindClip, KindData})
+        EXPECT_FALSE(enabled(m, kind, 5));
 
     m.GsmMethods = MethodSms;
     m.VoltMethods = MethodData;
@@ -137,7 +139,8 @@ TEST(SettingsTree, ModeDrivenStates) {
     EXPECT_TRUE(enabled(m, KindExtraInfo, 2));
     for (int kind : {KindInput, KindReport, KindInputTime, KindSignal, KindExtraInfo})
         EXPECT_FALSE(enabled(m, kind, 1)) << kind;
-    EXPECT_EQ(NodeIcon(nodes()[static_cast<std::size_t>(find(KindInput, 1))], m), TreeIcon::InputHanded);
+    EXPECT_EQ(NodeIcon(nodes()[static_cast<std::size_t>(find(KindInput, 1))], m),
+              TreeIcon::InputHanded);
     // Outputs 1 and 2 are system outputs now.
     EXPECT_FALSE(enabled(m, KindOutputTimes, 1, 1));
     EXPECT_FALSE(enabled(m, KindOutputStart, 2, 2));
@@ -146,7 +149,8 @@ TEST(SettingsTree, ModeDrivenStates) {
 
     SelectArmingOther(m);
     EXPECT_TRUE(enabled(m, KindInput, 1));
-    EXPECT_EQ(NodeIcon(nodes()[static_cast<std::size_t>(find(KindInput, 1))], m), TreeIcon::InputDisabled);
+    EXPECT_EQ(NodeIcon(nodes()[static_cast<std::size_t>(find(KindInput, 1))], m),
+              TreeIcon::InputDisabled);
 
     m.output(3).OutputType = OutputBistable;
     EXPECT_FALSE(enabled(m, KindOutputTimes, 3, 3));
@@ -161,7 +165,8 @@ TEST(SettingsTree, PagesOfTheKinds) {
     EXPECT_STREQ(NodePageName(KindVoltageClip), "");
     EXPECT_STREQ(NodePageName(KindExternalPanel), "CROW Adapter");
     std::map<int, int> kinds;
-    for (const TreeNode& n : nodes()) ++kinds[n.kind];
+    for (const TreeNode& n : nodes())
+        ++kinds[n.kind];
     for (const auto& [kind, count] : kinds) {
         if (kind != KindVoltageClip) {
             EXPECT_STRNE(NodePageName(kind), "") << kind;

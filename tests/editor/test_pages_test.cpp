@@ -7,7 +7,7 @@
 #include "page_test_support.h"
 #include "phone_test_support.h"
 #include "scripted_asker.h"
-#include "summary/extension_list.h"
+#include "summary/formatted_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>

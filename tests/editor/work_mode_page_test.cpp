@@ -1,6 +1,6 @@
 #include "editor/work_mode_page.h"
 
-#include "dialogs/edit_let_num.h"
+#include "dialogs/number_edit.h"
 #include "dialogs/up_down.h"
 #include "editor/settings_tree_view.h"
 
@@ -85,14 +85,14 @@ TEST_F(WorkModePageTest, SirenTimeNeverBecomesZero) {
     model.SirenSeconds = 0;
     model.OperatingMode = ControlPanelMode;
     page->fill();
-    auto* minutes = find<TEditLetNum>(*page, "EditMinCP");
+    auto* minutes = find<NumberEdit>(*page, "EditMinCP");
     minutes->selectAll();
     QTest::keyClick(minutes, Qt::Key_0);
     EXPECT_EQ(model.SirenMinutes, 0);
     EXPECT_EQ(model.SirenSeconds, 1);
-    EXPECT_EQ(find<TEditLetNum>(*page, "EditSecCP")->number(), 1);
+    EXPECT_EQ(find<NumberEdit>(*page, "EditSecCP")->number(), 1);
 
-    find<TUpDown>(*page, "UpDownOutTime")->stepBy(2);
+    find<UpDown>(*page, "UpDownOutTime")->stepBy(2);
     EXPECT_EQ(model.ExitTime, 14) << "from the default of 12";
 }
 
@@ -122,8 +122,8 @@ TEST_F(WorkModePageTest, WalkThroughOnInputTwoLeavesNoEntryDelay) {
     model.EntryTime = 5;
     model.input(2).ZoneType = ZoneWalkThrough;
     page->fill();
-    EXPECT_EQ(find<TEditLetNum>(*page, "ENUmInTime")->number(), 0);
-    EXPECT_FALSE(find<TUpDown>(*page, "UpDownInTime")->isEnabled());
+    EXPECT_EQ(find<NumberEdit>(*page, "ENUmInTime")->number(), 0);
+    EXPECT_FALSE(find<UpDown>(*page, "UpDownInTime")->isEnabled());
     EXPECT_EQ(model.EntryTime, 5);
     EXPECT_EQ(modified, 0);
 }

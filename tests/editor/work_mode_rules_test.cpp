@@ -1,11 +1,11 @@
 #include "editor/work_mode_rules.h"
 
-#include "app/project_file.h"
 #include "editor/external_panel_rules.h"
 #include "editor/settings_tree.h"
 #include "editor/voltage_rules.h"
 #include "editor/zone_rules.h"
 #include "model/model_operations.h"
+#include "project/project_file.h"
 #include "summary/summary_generators.h"
 
 #include "model_fixtures.h"

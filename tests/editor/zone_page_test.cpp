@@ -1,6 +1,6 @@
 #include "editor/zone_page.h"
 
-#include "dialogs/edit_let_num.h"
+#include "dialogs/number_edit.h"
 
 #include "page_test_support.h"
 
@@ -42,7 +42,7 @@ TEST_F(ZonePageTest, InputTwoAsPerimeterEndsWalkThroughZones) {
     EXPECT_FALSE(button(page, 1)->isEnabled());
     EXPECT_FALSE(button(page, 4)->isEnabled()) << "input 2 is no longer entry/exit";
 
-    page.findChild<TEditLetNum*>(QStringLiteral("ENumSwinger"))->setText(QStringLiteral("9"));
+    page.findChild<NumberEdit*>(QStringLiteral("ENumSwinger"))->setText(QStringLiteral("9"));
     EXPECT_EQ(model.input(4).SwingerCount, 9);
     EXPECT_EQ(modified, 2);
 }

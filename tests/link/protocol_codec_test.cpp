@@ -1,6 +1,6 @@
 #include "link/protocol_codec.h"
 
-#include "app/image_digest.h"
+#include "model/image_digest.h"
 
 #include <gtest/gtest.h>
 

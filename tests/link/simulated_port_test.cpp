@@ -1,7 +1,7 @@
 // The port driver with the simulated transmitter inside the program: the
 // whole read and write exchanges in real time, with no terminal or device.
 
-#include "link/comm_port_driver_ex.h"
+#include "link/serial_port_driver.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
 #include "model/device_image.h"
@@ -37,14 +37,14 @@ class SimulatedPortTest : public ::testing::Test {
     }
 
     // A port on the simulated device of `factory`.
-    static std::unique_ptr<TCommPortDriverEx> simulatedPort(ConnectionFactory factory) {
-        auto port = std::make_unique<TCommPortDriverEx>(std::move(factory));
+    static std::unique_ptr<SerialPortDriver> simulatedPort(ConnectionFactory factory) {
+        auto port = std::make_unique<SerialPortDriver>(std::move(factory));
         port->setPortName(std::string(sim::SimulatedPortName));
         return port;
     }
 
     // What the device holds, as a read brings it into a fresh model.
-    DeviceImage readBack(TCommPortDriverEx& port) {
+    DeviceImage readBack(SerialPortDriver& port) {
         ConfigurationModel model = StartupModel();
         DeviceImage readImage{};
         EXPECT_EQ(ReadDevice(model, readImage, port, env), TransferOutcome::Success);
@@ -96,7 +96,7 @@ TEST_F(SimulatedPortTest, TheDeviceKeepsItsConfigurationInItsStateFile) {
 }
 
 TEST_F(SimulatedPortTest, OtherNamesAreDevicesOfTheSystem) {
-    TCommPortDriverEx port(sim::SimulatedDeviceFactory());
+    SerialPortDriver port(sim::SimulatedDeviceFactory());
     port.setPortName("no-such-port-anywhere");
     EXPECT_FALSE(port.open());
     EXPECT_NE(port.openFailure().find("no-such-port-anywhere"), std::string::npos)

@@ -1,7 +1,7 @@
 // The transfer dialog over the real serial port against the simulated transmitter.
 
-#include "link/comm_port_driver_ex.h"
 #include "link/device_operations.h"
+#include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
 #include "model/model_operations.h"
@@ -19,8 +19,10 @@ using namespace skarvion;
 namespace {
 
 class AnsweringMessages : public MessageSink {
-public:
-    void showMessage(MessageKind, LinkText text) override { shown.push_back(std::string(text.builtIn)); }
+  public:
+    void showMessage(MessageKind, LinkText text) override {
+        shown.push_back(std::string(text.builtIn));
+    }
     bool confirm(LinkText) override {
         ++questions;
         return answer;
@@ -31,12 +33,12 @@ public:
 };
 
 class TransferDialogTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     LanguageTexts texts;
     AnsweringMessages messages;
-    TFormWRCPU dialog{texts, nullptr, &messages};
-    TCommPortDriverEx port;
+    TransferDialog dialog{texts, nullptr, &messages};
+    SerialPortDriver port;
 };
 
 } // namespace

@@ -16,7 +16,8 @@ Bytes packed(const Text& number) {
 }
 
 Text unpacked(const Bytes& bytes) {
-    return DecodePackedNumber(std::span<const Byte, PackedNumberSize>(bytes.data(), PackedNumberSize));
+    return DecodePackedNumber(
+        std::span<const Byte, PackedNumberSize>(bytes.data(), PackedNumberSize));
 }
 
 } // namespace
@@ -36,7 +37,8 @@ TEST(PackedNumber, EncodesWithEndMark) {
         // Characters outside the code become 0 digits.
         {"+7(900)", {0xA7, 0x09, 0x00, 0x0B, 0, 0, 0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(packed(c.number), c.bytes) << c.number;
+    for (const Case& c : cases)
+        EXPECT_EQ(packed(c.number), c.bytes) << c.number;
 }
 
 TEST(PackedNumber, DecodesUpToEndMark) {
@@ -100,14 +102,18 @@ TEST(ZoneTypeCode, TablesFallBackToEachInputsDefault) {
 
 TEST(TypeFields, SignalAndOutputTypes) {
     const Byte signalEncoded[] = {0, 1, 2, 3, 4, 0, 0};
-    for (Byte t = 0; t < 7; ++t) EXPECT_EQ(EncodeSignalTypeField(t), signalEncoded[t]);
+    for (Byte t = 0; t < 7; ++t)
+        EXPECT_EQ(EncodeSignalTypeField(t), signalEncoded[t]);
     const Byte signalDecoded[] = {0, 1, 2, 3, 4, 0, 0, 0};
-    for (Byte bits = 0; bits < 8; ++bits) EXPECT_EQ(DecodeSignalTypeField(bits), signalDecoded[bits]);
+    for (Byte bits = 0; bits < 8; ++bits)
+        EXPECT_EQ(DecodeSignalTypeField(bits), signalDecoded[bits]);
 
     const Byte outputEncoded[] = {0b01, 0b00, 0b11, 0b00};
-    for (Byte t = 0; t < 4; ++t) EXPECT_EQ(EncodeOutputTypeField(t), outputEncoded[t]);
+    for (Byte t = 0; t < 4; ++t)
+        EXPECT_EQ(EncodeOutputTypeField(t), outputEncoded[t]);
     const Byte outputDecoded[] = {1, 0, 0, 2};
-    for (Byte bits = 0; bits < 4; ++bits) EXPECT_EQ(DecodeOutputTypeField(bits), outputDecoded[bits]);
+    for (Byte bits = 0; bits < 4; ++bits)
+        EXPECT_EQ(DecodeOutputTypeField(bits), outputDecoded[bits]);
 }
 
 TEST(NibbleFields, PairsAndEntryExitTimes) {

@@ -13,10 +13,11 @@ namespace {
 
 // A blank image with a few bytes set, decoded over a fresh model.
 class DecoderTest : public ::testing::Test {
-protected:
+  protected:
     void set(int block, int byte, std::initializer_list<Byte> values) {
         int offset = BlockOffset(block) + byte;
-        for (Byte v : values) image[static_cast<std::size_t>(offset++)] = v;
+        for (Byte v : values)
+            image[static_cast<std::size_t>(offset++)] = v;
     }
     const ConfigurationModel& decode() {
         model = StartupModel();
@@ -52,8 +53,10 @@ TEST_F(DecoderTest, PhoneListsAreCompacted) {
         std::initializer_list<Byte> bytes;
         std::array<PhoneRef, 3> phones;
     };
-    const Case cases[] = {
-        {{0, 0, 9}, {9, 0, 0}}, {{0, 5, 9}, {5, 0, 9}}, {{3, 0, 9}, {3, 0, 9}}, {{0, 0, 0}, {0, 0, 0}}};
+    const Case cases[] = {{{0, 0, 9}, {9, 0, 0}},
+                          {{0, 5, 9}, {5, 0, 9}},
+                          {{3, 0, 9}, {3, 0, 9}},
+                          {{0, 0, 0}, {0, 0, 0}}};
     for (const Case& c : cases) {
         set(1, 12, c.bytes);
         set(3, 16, c.bytes);
@@ -75,8 +78,8 @@ TEST_F(DecoderTest, DataPhonesAndFormat) {
 }
 
 TEST_F(DecoderTest, OutOfRangeValuesFallBack) {
-    set(1, 20, {0});    // swinger
-    set(9, 1, {0});     // GSM times
+    set(1, 20, {0}); // swinger
+    set(9, 1, {0});  // GSM times
     set(11, 1, {45, 200, 40, 41});
     set(10, 1, {0, 0, 0});
     decode();
@@ -181,8 +184,8 @@ TEST_F(DecoderTest, ArmingFieldsWithZeroBytesKeepTheirValues) {
 }
 
 TEST_F(DecoderTest, ModeAndOutputs) {
-    set(1, 0, {0x87});      // enabled, panel mode, input 1 link, Confirm
-    set(2, 0, {0x04});      // input 2 link
+    set(1, 0, {0x87});       // enabled, panel mode, input 1 link, Confirm
+    set(2, 0, {0x04});       // input 2 link
     set(5, 0, {0x80, 0, 9}); // output 1 on after power-up, type bits 00
     set(6, 0, {0x60, 1, 30});
     set(7, 0, {0x20, 0, 5});

@@ -28,7 +28,8 @@ TEST(BlockOffset, TableAndUnknownBlocks) {
     EXPECT_EQ(BlockOffset(11), 300);
     EXPECT_EQ(BlockOffset(20), 845);
     EXPECT_EQ(BlockOffset(21), 888);
-    for (int missing : {0, 22, 25, 30, 32, -1}) EXPECT_EQ(BlockOffset(missing), 890);
+    for (int missing : {0, 22, 25, 30, 32, -1})
+        EXPECT_EQ(BlockOffset(missing), 890);
     // Blocks follow one another without overlap.
     for (std::size_t i = 1; i < ImageBlocks.size(); ++i) {
         const ImageBlock& prev = ImageBlocks[i - 1];
@@ -42,7 +43,8 @@ TEST(EncodeImage, StartupModelInputBlocks) {
                                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3B, 0x00, 0x00,
                                    0x00, 0x2B, 0x05, 0x11, 0x11, 0x13, 0x00, 0x01, 0x00};
     EXPECT_EQ(bytesAt(image, 0, 27), block1);
-    for (int block = 2; block <= 4; ++block) EXPECT_EQ(at(image, block, 15), 0x03) << block;
+    for (int block = 2; block <= 4; ++block)
+        EXPECT_EQ(at(image, block, 15), 0x03) << block;
     EXPECT_EQ(at(image, 2, 19), 0x41);
     EXPECT_EQ(at(image, 3, 19), 0x04);
     EXPECT_EQ(at(image, 4, 19), 0x02);
@@ -58,7 +60,8 @@ TEST(EncodeImage, StartupModelTestBlock) {
 
 TEST(EncodeImage, ReportPhonesOnlyForMethodsInUse) {
     ConfigurationModel m = skarvion::testing::FullyConfiguredModel();
-    for (int n = 1; n <= 4; ++n) m.input(n).ReportMethods = 0;
+    for (int n = 1; n <= 4; ++n)
+        m.input(n).ReportMethods = 0;
     const DeviceImage image = EncodeImage(m);
     for (int block = 1; block <= 4; ++block) {
         for (int byte : {5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18})
@@ -110,9 +113,8 @@ TEST(EncodeImage, GsmTimesByteCarriesTheRightFlag) {
         Byte expectedHighBit;
     };
     const Case cases[] = {
-        {0, 1, 1, 1, 0, 0},           {0, 0, 0, 0, 1, 0x80},
-        {MethodClip, 1, 0, 0, 0, 0x80}, {MethodClip, 0, 0, 1, 1, 0},
-        {MethodClip, 0, 1, 1, 0, 0x80}, {MethodData, 1, 0, 0, 0, 0},
+        {0, 1, 1, 1, 0, 0},          {0, 0, 0, 0, 1, 0x80},          {MethodClip, 1, 0, 0, 0, 0x80},
+        {MethodClip, 0, 0, 1, 1, 0}, {MethodClip, 0, 1, 1, 0, 0x80}, {MethodData, 1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         ConfigurationModel m = StartupModel();

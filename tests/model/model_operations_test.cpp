@@ -151,7 +151,8 @@ TEST(AccountNumber, EventCodesFollowExceptBatteryAndGsm) {
     SetAccountCharacter(m, 2, '5');
     EXPECT_EQ(m.AccountNumber, "1511");
     EXPECT_EQ(m.TestEventCode, "151160200000");
-    for (int n = 1; n <= 5; ++n) EXPECT_EQ(m.input(n).EventCode.substr(0, 4), "1511") << n;
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(m.input(n).EventCode.substr(0, 4), "1511") << n;
     EXPECT_EQ(m.input(3).EventCode.substr(4), "13000300");
     EXPECT_EQ(m.DcEventCode, "111130200000");
     EXPECT_EQ(m.GsmEventCode, "111160500000");
@@ -178,7 +179,8 @@ TEST(ZoneType, InputTwoLeavingEntryExitMovesWalkThroughZones) {
     };
     for (const Case& c : cases) {
         ConfigurationModel m = StartupModel();
-        for (int n = 1; n <= 4; ++n) m.input(n).ZoneType = c.before[n - 1];
+        for (int n = 1; n <= 4; ++n)
+            m.input(n).ZoneType = c.before[n - 1];
         SetZoneType(m, c.input, c.type);
         for (int n = 1; n <= 4; ++n)
             EXPECT_EQ(m.input(n).ZoneType, c.after[n - 1]) << "input " << c.input << " zone " << n;

@@ -1,11 +1,11 @@
 // skarvion-cli read and write against skarvion-sim, as a user runs them.
 
-#include "app/project_file.h"
 #include "link/device_operations.h"
 #include "link/protocol_codec.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
+#include "project/project_file.h"
 #include "sim/state_file.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // The program's side of the link (serial port, exchange, device operations)
 // against skarvion-sim on a pseudo-terminal, in real time.
 
-#include "link/comm_port_driver_ex.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
+#include "link/serial_port_driver.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
 
@@ -66,7 +66,7 @@ class SimEndToEndTest : public ::testing::Test {
 } // namespace
 
 TEST_F(SimEndToEndTest, SilentDeviceDoesNotAnswer) {
-    TCommPortDriverEx port;
+    SerialPortDriver port;
     port.setPortName(startSimulator({"--silent", "--quiet"}));
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
@@ -75,7 +75,7 @@ TEST_F(SimEndToEndTest, SilentDeviceDoesNotAnswer) {
 }
 
 TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadEndsItWithTheReadError) {
-    TCommPortDriverEx port;
+    SerialPortDriver port;
     port.setPortName(startSimulator({"--quiet"}));
     // The data answer takes about a second at 9600 baud; the device goes away during it.
     QTimer::singleShot(900, [this] { sim_->kill(); });
@@ -89,7 +89,7 @@ TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadEndsItWithTheReadError) {
 }
 
 TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAWriteEndsItWithTheWriteError) {
-    TCommPortDriverEx port;
+    SerialPortDriver port;
     port.setPortName(startSimulator({"--quiet"}));
     // The probes take about two seconds; the frame then takes about one at
     // 9600 baud, and the device goes away while it is on the line.

@@ -1,6 +1,6 @@
 #include "cli_runner.h"
 
-#include "app/project_file.h"
+#include "project/project_file.h"
 
 #include "model_fixtures.h"
 

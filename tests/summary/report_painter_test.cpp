@@ -1,7 +1,7 @@
 #include "summary/report_painter.h"
 
-#include "model/model_operations.h"
 #include "file_size_limit.h"
+#include "model/model_operations.h"
 #include "model_fixtures.h"
 
 #include <QDir>

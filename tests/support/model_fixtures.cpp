@@ -1,8 +1,8 @@
 #include "model_fixtures.h"
 
-#include "app/model_json.h"
 #include "model/model_operations.h"
 #include "model/windows1251.h"
+#include "project/model_json.h"
 
 namespace skarvion::testing {
 
@@ -141,7 +141,8 @@ ConfigurationModel FullyConfiguredModel() {
 DeviceImage RandomImage(std::mt19937& random) {
     std::uniform_int_distribution<int> byte(0, 255);
     DeviceImage image{};
-    for (Byte& b : image) b = static_cast<Byte>(byte(random));
+    for (Byte& b : image)
+        b = static_cast<Byte>(byte(random));
     return image;
 }
 
