@@ -64,8 +64,10 @@ QIcon standardIcon(const QString& action) {
 MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
-      session_(dialogs ? *dialogs : *ownDialogs_, texts_),
-      context_{session_.model(), texts_, {}, false} {
+      session_(dialogs ? *dialogs : *ownDialogs_, texts_), context_{session_.model(),
+                                                                    texts_,
+                                                                    {},
+                                                                    false} {
     setObjectName("ApplicationForm");
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);

@@ -24,9 +24,8 @@ std::int64_t nowUs() {
 class Simulator {
   public:
     Simulator(const SimOptions& options, int fd)
-        : options_(options), fd_(fd),
-          core_(options.transmitter, options.statePath,
-                [this](const std::string& line) { report(line); }) {}
+        : options_(options), fd_(fd), core_(options.transmitter, options.statePath,
+                                            [this](const std::string& line) { report(line); }) {}
 
     int run(const volatile std::sig_atomic_t& stop) {
         while (!stop) {

@@ -1,9 +1,9 @@
 // The port driver with the simulated transmitter inside the program: the
 // whole read and write exchanges in real time, with no terminal or device.
 
-#include "link/serial_port_driver.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
+#include "link/serial_port_driver.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
