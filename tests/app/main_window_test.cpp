@@ -119,7 +119,9 @@ TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     QStringList entries;
     for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions())
         entries << a->text();
-    EXPECT_TRUE(entries.join('\n').contains(path("a.SK2050"))) << entries.join('\n').toStdString();
+    // The menu shows the path as the system writes it (backslashes on Windows).
+    EXPECT_TRUE(entries.join('\n').contains(QDir::toNativeSeparators(path("a.SK2050"))))
+        << entries.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
