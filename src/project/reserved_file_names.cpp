@@ -19,8 +19,7 @@ bool IsWindowsDeviceName(const QString& path) {
 
 std::optional<QString> DeviceNameProblem(const QString& path) {
 #ifdef Q_OS_WIN
-    if (IsWindowsDeviceName(path))
-        return QStringLiteral("%1 is a device name of Windows, not a file").arg(path);
+    if (IsWindowsDeviceName(path)) return QStringLiteral("a device name of Windows, not a file");
 #else
     Q_UNUSED(path);
 #endif

@@ -13,8 +13,8 @@ namespace skarvion {
 // Whether the last part of `path` is a device name of Windows.
 bool IsWindowsDeviceName(const QString& path);
 
-// On Windows, why `path` cannot be used as a file ("… is a device name of
-// Windows, not a file"); nothing elsewhere, where these are ordinary names.
+// On Windows, why `path` cannot be used as a file ("a device name of Windows,
+// not a file"); nothing elsewhere, where these are ordinary names.
 std::optional<QString> DeviceNameProblem(const QString& path);
 
 } // namespace skarvion

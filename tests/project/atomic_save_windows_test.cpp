@@ -38,8 +38,8 @@ TEST(AtomicSaveOnWindows, WritesAndReplacesFilesInAnyFolder) {
         ASSERT_TRUE(QDir(root.path()).mkpath(c.folder));
         const QString path =
             QDir(root.path()).filePath(c.folder + QString::fromUtf8("/объект.SK2050"));
-        ASSERT_EQ(SaveAtomically(path, "first"), std::nullopt);
-        ASSERT_EQ(SaveAtomically(path, "second"), std::nullopt);
+        ASSERT_TRUE(SaveAtomically(path, "first").ok());
+        ASSERT_TRUE(SaveAtomically(path, "second").ok());
         EXPECT_EQ(contents(path), "second");
         EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), 1);
     }
@@ -48,17 +48,17 @@ TEST(AtomicSaveOnWindows, WritesAndReplacesFilesInAnyFolder) {
 TEST(AtomicSaveOnWindows, AFileAnotherProgramHoldsOpenIsReportedAndKept) {
     QTemporaryDir dir;
     const QString path = dir.filePath("site.SK2050");
-    ASSERT_EQ(SaveAtomically(path, "old"), std::nullopt);
+    ASSERT_TRUE(SaveAtomically(path, "old").ok());
     // Open as another program would: shared for reading only, so the file can
     // be neither replaced nor deleted meanwhile.
     HANDLE held =
         CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
                     GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const auto failure = SaveAtomically(path, "new");
+    const Status saved = SaveAtomically(path, "new");
     CloseHandle(held);
-    ASSERT_TRUE(failure.has_value()) << "the save reported success";
-    EXPECT_FALSE(failure->isEmpty());
+    ASSERT_FALSE(saved.ok()) << "the save reported success";
+    EXPECT_FALSE(saved.failure().detail.isEmpty());
     EXPECT_EQ(contents(path), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"site.SK2050"})
         << "no temporary file is left";

@@ -36,12 +36,14 @@ TEST(WindowsDeviceNames, AreKnownWhateverTheirFolderCaseOrExtension) {
 TEST(WindowsDeviceNames, ASaveToOneIsRefusedOnlyOnWindows) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("NUL.SK2050");
-    const auto failure = SaveAtomically(path, "data");
+    const Status saved = SaveAtomically(path, "data");
 #ifdef Q_OS_WIN
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->contains("device name")) << failure->toStdString();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.failure().detail.contains("device name"))
+        << saved.failure().detail.toStdString();
+    EXPECT_EQ(saved.failure().subject, path);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 #else
-    EXPECT_FALSE(failure.has_value());
+    EXPECT_TRUE(saved.ok());
 #endif
 }
