@@ -47,7 +47,7 @@ class SimulatedPortTest : public ::testing::Test {
     DeviceImage readBack(SerialPortDriver& port) {
         ConfigurationModel model = StartupModel();
         DeviceImage readImage{};
-        EXPECT_EQ(ReadDevice(model, readImage, port, env), TransferOutcome::Success);
+        EXPECT_EQ(ReadDevice(model, readImage, port, env).outcome, TransferOutcome::Success);
         return EncodeImage(model);
     }
 
@@ -62,14 +62,15 @@ class SimulatedPortTest : public ::testing::Test {
 TEST_F(SimulatedPortTest, WhatIsWrittenIsReadBack) {
     auto port = simulatedPort(sim::SimulatedDeviceFactory());
     const ConfigurationModel written = FullyConfiguredModel();
-    ASSERT_EQ(WriteDevice(written, WorkCode, *port, env), TransferOutcome::Success);
+    ASSERT_EQ(WriteDevice(written, WorkCode, *port, env).outcome, TransferOutcome::Success);
     EXPECT_FALSE(port->isOpen()) << "the exchange closes the port";
     EXPECT_EQ(readBack(*port), EncodeImage(written));
 }
 
 TEST_F(SimulatedPortTest, AWriteWithAnotherCodeIsRefusedAndChangesNothing) {
     auto port = simulatedPort(sim::SimulatedDeviceFactory());
-    EXPECT_EQ(WriteDevice(FullyConfiguredModel(), "1111", *port, env), TransferOutcome::Failure);
+    EXPECT_EQ(WriteDevice(FullyConfiguredModel(), "1111", *port, env).outcome,
+              TransferOutcome::Failure);
     EXPECT_EQ(readBack(*port), EncodeImage(StartupModel()));
 }
 
@@ -79,7 +80,7 @@ TEST_F(SimulatedPortTest, ASilentDeviceIsReportedAsNotAnswering) {
     auto port = simulatedPort(sim::SimulatedDeviceFactory(silent));
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
-    EXPECT_EQ(ReadDevice(model, readImage, *port, env), TransferOutcome::Failure);
+    EXPECT_EQ(ReadDevice(model, readImage, *port, env).outcome, TransferOutcome::Failure);
     EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_N_LINK", "F2_ERR_READ"}));
 }
 
@@ -89,7 +90,7 @@ TEST_F(SimulatedPortTest, TheDeviceKeepsItsConfigurationInItsStateFile) {
     const ConfigurationModel written = FullyConfiguredModel();
     {
         auto port = simulatedPort(sim::SimulatedDeviceFactory({}, state));
-        ASSERT_EQ(WriteDevice(written, WorkCode, *port, env), TransferOutcome::Success);
+        ASSERT_EQ(WriteDevice(written, WorkCode, *port, env).outcome, TransferOutcome::Success);
     }
     auto restarted = simulatedPort(sim::SimulatedDeviceFactory({}, state));
     EXPECT_EQ(readBack(*restarted), EncodeImage(written));
