@@ -33,6 +33,13 @@ constexpr BuiltInText BuiltInTexts[] = {
     {LinkKey::WriteCaption, "Запись"},
     {LinkKey::ProcessProgress, "Process Progress"},
     {LinkKey::StatusHeader, "CPU Port: "},
+    {LinkKey::DeviceLost, "Устройство отключено: связь через порт прервалась"},
+    {LinkKey::CodeRefused, "Устройство отклонило код доступа; конфигурация не записана"},
+    {LinkKey::PortNotOpened, "Порт не открывается"},
+    {LinkKey::VerifyData, "Проверка записанного"},
+    {LinkKey::VerifyError, "Устройство хранит не то, что было записано; конфигурация в устройстве "
+                           "может быть повреждена"},
+    {LinkKey::WriteVerifiedOk, "Запись - завершено, записанное проверено"},
 };
 
 // Converted once to the single-byte texts the rest of the program uses.

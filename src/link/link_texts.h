@@ -27,6 +27,12 @@ inline constexpr std::string_view ReadCaption = "F2_MESSAGE_R_DATA";
 inline constexpr std::string_view WriteCaption = "F2_MESSAGE_W_DATA";
 inline constexpr std::string_view ProcessProgress = "F2_PROCES_PROGRES";
 inline constexpr std::string_view StatusHeader = "STATUSHEADER_1";
+inline constexpr std::string_view DeviceLost = "F2_DEVICE_LOST";
+inline constexpr std::string_view CodeRefused = "F2_CODE_REFUSED";
+inline constexpr std::string_view PortNotOpened = "F2_PORT_NOT_OPENED";
+inline constexpr std::string_view VerifyData = "F2_VERIFY_DATA";
+inline constexpr std::string_view VerifyError = "F2_VERIFY_ERR";
+inline constexpr std::string_view WriteVerifiedOk = "F2_WRITE_VERIFY_OK";
 } // namespace LinkKey
 
 // The key with its built-in text (Windows-1251); an unknown key gets an empty text.

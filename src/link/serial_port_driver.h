@@ -58,6 +58,9 @@ class SerialPortDriver : public LinkPort {
     void StopCapture() override { capture_.StopCapture(); }
     void ClearReceived() override { capture_.ClearReceived(); }
     std::string GetReceived() const override { return capture_.GetReceived(); }
+    bool lineLost() const override { return lost_; }
+    std::string displayName() const override;
+    void setTrace(WireTrace* trace) override;
 
   private:
     void onLost();

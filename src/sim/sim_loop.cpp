@@ -23,13 +23,20 @@ std::int64_t nowUs() {
 
 class Simulator {
   public:
-    Simulator(const SimOptions& options, int fd)
-        : options_(options), fd_(fd), core_(options.transmitter, options.statePath,
-                                            [this](const std::string& line) { report(line); }) {}
+    Simulator(const SimOptions& options, PseudoTerminal& terminal)
+        : options_(options), terminal_(terminal), fd_(terminal.masterFd()),
+          core_(options.transmitter, options.statePath,
+                [this](const std::string& line) { report(line); }) {}
 
     int run(const volatile std::sig_atomic_t& stop) {
         while (!stop) {
             if (!step()) return 1;
+            if (core_.hungUp(nowUs())) {
+                // Like a device unplugged: the terminal goes away with it.
+                report("hung up the line");
+                terminal_.close();
+                return 0;
+            }
         }
         return 0;
     }
@@ -93,6 +100,7 @@ class Simulator {
     }
 
     const SimOptions& options_;
+    PseudoTerminal& terminal_;
     int fd_;
     SimulatorCore core_;
     bool connected_ = false;
@@ -102,7 +110,7 @@ class Simulator {
 
 int RunSimulator(const SimOptions& options, PseudoTerminal& terminal,
                  const volatile std::sig_atomic_t& stop) {
-    Simulator simulator(options, terminal.masterFd());
+    Simulator simulator(options, terminal);
     return simulator.run(stop);
 }
 

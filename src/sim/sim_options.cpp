@@ -17,6 +17,11 @@ const char* const SimUsage =
     "  --identification TEXT the text after the dump header (default \" SK2050 v5.10\")\n"
     "  --corrupt-echo        echo the configuration frame with one byte changed\n"
     "  --work-code CODE      the code whose digest authorises a commit (default 8461)\n"
+    "  --store-other         confirm a commit but store the configuration with one setting\n"
+    "                        changed (input 1's reaction time)\n"
+    "  --hang-up             hang up halfway through a frame: one being written, or the\n"
+    "                        stored data being read (the terminal goes away)\n"
+    "  --late                answer each command just before the program stops waiting\n"
     "  --quiet               do not report the exchange on standard error\n"
     "  --help                show this text\n";
 
@@ -37,6 +42,9 @@ const std::pair<std::string_view, ValueSetter> ValueOptions[] = {
 const std::pair<std::string_view, FlagSetter> FlagOptions[] = {
     {"--silent", [](SimOptions& o) { o.transmitter.silent = true; }},
     {"--corrupt-echo", [](SimOptions& o) { o.transmitter.corruptEcho = true; }},
+    {"--store-other", [](SimOptions& o) { o.transmitter.storeOther = true; }},
+    {"--hang-up", [](SimOptions& o) { o.transmitter.hangUp = true; }},
+    {"--late", [](SimOptions& o) { o.transmitter.late = true; }},
     {"--quiet", [](SimOptions& o) { o.quiet = true; }},
     {"--help", [](SimOptions& o) { o.help = true; }},
     {"-h", [](SimOptions& o) { o.help = true; }},

@@ -30,16 +30,24 @@ void SimulatedConnection::close() {
 }
 
 bool SimulatedConnection::write(const char* data, std::size_t count) {
-    if (!open_) return false;
-    core_->received({data, count}, SimulatorCore::nowUs());
+    const std::int64_t now = SimulatorCore::nowUs();
+    if (!open_ || core_->hungUp(now)) return false;
+    core_->received({data, count}, now);
     armTimer();
     return true;
 }
 
 void SimulatedConnection::deliverDue() {
     if (!open_) return;
-    const std::string bytes = core_->takeDue(SimulatorCore::nowUs());
+    const std::int64_t now = SimulatorCore::nowUs();
+    const std::string bytes = core_->takeDue(now);
     if (!bytes.empty() && handlers_.received) handlers_.received(bytes.data(), bytes.size());
+    if (core_->hungUp(now)) {
+        // Told once; the driver closes the connection, which drops the line.
+        timer_.stop();
+        if (handlers_.lost) handlers_.lost();
+        return;
+    }
     armTimer();
 }
 

@@ -18,12 +18,22 @@ struct TransmitterOptions {
     std::string identification = " SK2050 v5.10"; // follows the dump header
     bool corruptEcho = false;                     // echoes the frame with one byte changed
     std::string workCode = "8461";
+    // Confirms a commit but keeps a configuration with one setting changed
+    // (input 1's reaction time one step longer), as a failing memory would.
+    bool storeOther = false;
+    // Hangs up the line halfway through a frame: one it receives, or the
+    // stored data it sends.
+    bool hangUp = false;
+    // Answers each command as late as the program still takes the answer.
+    bool late = false;
 };
 
 // Bytes to send, and how long the device takes before it starts sending them.
+// With hangUp the device drops the line once these bytes are sent.
 struct Answer {
     std::string bytes;
     int delayMs = 0;
+    bool hangUp = false;
 };
 
 class SimulatedTransmitter {
@@ -51,7 +61,11 @@ class SimulatedTransmitter {
     bool onCommand(std::vector<Answer>& answers);
     void onFrameComplete(std::vector<Answer>& answers);
     void onCommit(std::vector<Answer>& answers);
-    void answer(std::vector<Answer>& answers, std::string bytes, int delayMs);
+    // An answer that takes delayMs, or with the late option the longest delay
+    // that still has its last byte arrive within the program's listening window.
+    void answer(std::vector<Answer>& answers, std::string bytes, int delayMs,
+                std::uint32_t windowMs);
+    void hangUpNow(std::vector<Answer>& answers, std::string lastBytes, int delayMs);
 
     TransmitterOptions options_;
     std::string stored_;

@@ -26,14 +26,27 @@ std::int64_t SimulatorCore::nowUs() {
 }
 
 void SimulatorCore::received(std::string_view bytes, std::int64_t nowUs) {
+    if (hangUpAtUs_) return;
     const int commitsBefore = device_.commits();
-    for (Answer& a : device_.receive(bytes))
-        output_.schedule(a.bytes, nowUs + std::int64_t{a.delayMs} * 1000);
+    for (Answer& a : device_.receive(bytes)) {
+        const std::int64_t sentUs =
+            output_.schedule(a.bytes, nowUs + std::int64_t{a.delayMs} * 1000);
+        if (a.hangUp) {
+            hangUpAtUs_ = sentUs;
+            break;
+        }
+    }
     for (const std::string& line : device_.takeLog())
         report(line);
     if (device_.commits() != commitsBefore && !statePath_.empty() &&
         !SaveState(statePath_, device_.storedData()))
         report("cannot write the state file " + statePath_);
+}
+
+std::optional<std::int64_t> SimulatorCore::nextDueUs() const {
+    const auto next = output_.nextDueUs();
+    if (!hangUpAtUs_ || (next && *next < *hangUpAtUs_)) return next;
+    return hangUpAtUs_;
 }
 
 std::string SimulatorCore::takeDue(std::int64_t nowUs) {
@@ -45,6 +58,7 @@ std::string SimulatorCore::takeDue(std::int64_t nowUs) {
 void SimulatorCore::lineDropped() {
     device_.lineDropped();
     output_.clear();
+    hangUpAtUs_.reset();
 }
 
 } // namespace skarvion::sim

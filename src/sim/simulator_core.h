@@ -31,9 +31,14 @@ class SimulatorCore {
     void consume(std::size_t count) { output_.consume(count); }
     // Due bytes, removed.
     std::string takeDue(std::int64_t nowUs);
-    std::optional<std::int64_t> nextDueUs() const { return output_.nextDueUs(); }
+    // When the next answer byte is due or the device hangs up, whichever comes first.
+    std::optional<std::int64_t> nextDueUs() const;
     // The program went away: half-received input and unsent answers are dropped.
+    // A device that hung up answers again from here on.
     void lineDropped();
+    // Whether the device has hung up the line by now (its last bytes sent);
+    // until the line is dropped it takes nothing more.
+    bool hungUp(std::int64_t nowUs) const { return hangUpAtUs_ && nowUs >= *hangUpAtUs_; }
     // Unsent answers are dropped (the line could not carry them).
     void dropOutput() { output_.clear(); }
 
@@ -50,6 +55,7 @@ class SimulatorCore {
     Report report_;
     SimulatedTransmitter device_;
     PacedOutput output_;
+    std::optional<std::int64_t> hangUpAtUs_;
 };
 
 } // namespace skarvion::sim

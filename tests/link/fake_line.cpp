@@ -48,7 +48,7 @@ std::string FakeLine::openFailure() const {
 }
 
 bool FakeLine::sendByte(std::uint8_t byte) {
-    if (!portOpen) return false;
+    if (!portOpen || lost_) return false;
     sent.push_back({elapsedMs(), static_cast<char>(byte)});
     deviceReceives(static_cast<char>(byte));
     return true;
@@ -62,7 +62,8 @@ void FakeLine::runEvents(int maxWaitMs) {
         ADD_FAILURE() << "the exchange spins without letting time pass";
         now_ += 1;
     }
-    deliverDue();
+    if (lineLostAtMs && elapsedMs() >= *lineLostAtMs) lost_ = true;
+    if (!lost_) deliverDue();
 }
 
 void FakeLine::showMessage(MessageKind kind, LinkText text) {
@@ -84,6 +85,7 @@ void FakeLine::deliverDue() {
     while (!replies_.empty() && static_cast<std::int32_t>(now_ - replies_.front().dueTick) >= 0) {
         const std::string bytes = std::move(replies_.front().bytes);
         replies_.erase(replies_.begin());
+        if (trace_) trace_->received(bytes);
         capture_.deliver(bytes.data(), bytes.size());
     }
 }
@@ -125,10 +127,12 @@ bool FakeLine::deviceCommand() {
     } else if (endsWith(p, "$$$$$")) {
         ++commits;
         // The device keeps the payload and trailer of the frame it committed.
-        if (lastFrame.size() == DataBlockSize + 10)
+        if (lastFrame.size() == DataBlockSize + 10) {
             script.storedData =
                 lastFrame.substr(5 + CodeDigestSize, PayloadSize + Wire::Trailer.size());
-        if (script.okAfterCommit) reply(std::string(Ok), script.commitReplyDelayMs);
+            if (script.storeOther) ++script.storedData[1];
+        }
+        if (script.okAfterCommit) reply(script.commitAnswer, script.commitReplyDelayMs);
     } else {
         return false;
     }

@@ -6,8 +6,10 @@
 
 #include "link/link_interfaces.h"
 #include "link/receive_capture.h"
+#include "link/wire_trace.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct DeviceScript {
     bool okAfterFrame = true;
     Echo echo = Echo::Exact;
     bool okAfterCommit = true;
+    std::string commitAnswer = "OK\r\n";
+    bool storeOther = false; // keeps the committed payload with byte 1 changed
     std::uint32_t replyDelayMs = 5;
     std::uint32_t commitReplyDelayMs = 300;
 };
@@ -46,7 +50,8 @@ class FakeLine : public LinkPort,
                  public EventPump,
                  public ProgressSink,
                  public StepTextSink,
-                 public MessageSink {
+                 public MessageSink,
+                 public TransferControl {
   public:
     // The clock starts just before it wraps, so every wait crosses the wrap.
     static constexpr std::uint32_t StartTick = 0xFFFFF000u;
@@ -59,12 +64,19 @@ class FakeLine : public LinkPort,
     bool portOpen = true;
     int openCalls = 0;
     int closeCalls = 0;
+    // The line goes away at this time (the device unplugged).
+    std::optional<std::uint32_t> lineLostAtMs;
+    // The user presses Cancel at this time.
+    std::optional<std::uint32_t> cancelAtMs;
 
     // What the exchange did.
     std::vector<SentByte> sent;
     std::vector<ShownMessage> messages;
     std::vector<std::string> stepKeys;
     std::vector<int> stepProgress;
+    std::vector<int> overallProgress;
+    // Each change of whether Cancel works: its time and the new state.
+    std::vector<std::pair<std::uint32_t, bool>> cancellable;
     int questions = 0;
     std::string lastFrame; // the configuration frame as the device received it
     int commits = 0;
@@ -81,6 +93,9 @@ class FakeLine : public LinkPort,
     bool open() override;
     void close() override;
     std::string openFailure() const override;
+    std::string displayName() const override { return "ttyFAKE0"; }
+    void setTrace(WireTrace* trace) override { trace_ = trace; }
+    bool lineLost() const override { return lost_; }
     bool sendByte(std::uint8_t byte) override;
     void StartCapture() override { capture_.StartCapture(); }
     void StopCapture() override { capture_.StopCapture(); }
@@ -93,10 +108,14 @@ class FakeLine : public LinkPort,
 
     // Sinks
     void setStepProgress(int position) override { stepProgress.push_back(position); }
-    void setOverallProgress(int) override {}
+    void setOverallProgress(int position) override { overallProgress.push_back(position); }
     void setStepText(LinkText text) override { stepKeys.emplace_back(text.key); }
     void showMessage(MessageKind kind, LinkText text) override;
     bool confirm(LinkText question) override;
+
+    // TransferControl
+    bool cancelRequested() const override { return cancelAtMs && elapsedMs() >= *cancelAtMs; }
+    void setCancellable(bool on) override { cancellable.emplace_back(elapsedMs(), on); }
 
   private:
     struct Reply {
@@ -115,7 +134,9 @@ class FakeLine : public LinkPort,
     std::string frame_;
     std::size_t frameRemaining_ = 0;
     int idlePumps_ = 0;
-    LinkEnvironment environment_{*this, *this, *this, *this, *this};
+    bool lost_ = false;
+    WireTrace* trace_ = nullptr;
+    LinkEnvironment environment_{*this, *this, *this, *this, *this, this};
 };
 
 } // namespace skarvion::testing
