@@ -10,8 +10,12 @@
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
 #include "link/serial_port_driver.h"
+#include "link/wire_trace.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
+#include "project/atomic_save.h"
+
+#include <optional>
 
 namespace skarvion::cli {
 
@@ -21,6 +25,8 @@ const QCommandLineOption PortOption("port", "Serial port name or device path.", 
 const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "file");
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
+const QCommandLineOption NoVerifyOption("no-verify", "Do not read the device back after a write.");
+const QCommandLineOption TraceOption("trace", "Write a trace of the bytes on the wire.", "file");
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
@@ -34,8 +40,32 @@ struct TerminalTransfer {
     SteadyMillisecondClock clock;
     EventLoopPump pump;
     TerminalTransferView view;
+    std::optional<WireTrace> trace;
     LinkEnvironment environment{clock, pump, view, view, view};
+
+    // Traces the exchange when the command was given --trace.
+    void traceWhen(const QCommandLineParser& parser) {
+        if (!parser.isSet(TraceOption)) return;
+        trace.emplace(clock);
+        environment.trace = &*trace;
+    }
+    // Writes the trace, whatever the outcome: a failed exchange is when it helps.
+    // False when it could not be written (told on standard error).
+    bool saveTrace(const QCommandLineParser& parser) const {
+        if (!trace) return true;
+        const QString path = parser.value(TraceOption);
+        const Status saved = SaveAtomically(path, QByteArray::fromStdString(trace->text()));
+        if (!saved.ok()) warn(path + ": the trace could not be written");
+        return saved.ok();
+    }
 };
+
+// The fields a verify found otherwise, one line each, as diff names them.
+void tellDifferences(const TransferResult& result) {
+    for (const FieldDifference& d : result.differences)
+        fail(ExitFailed, QString::fromStdString("write: verify: " + d.path + ": written " +
+                                                d.written + ", read back " + d.read));
+}
 
 // Records a device operation unless --journal off. A journal that fails is
 // told on standard error; the operation's own result stands.
@@ -81,6 +111,7 @@ int commandRead(const QStringList& arguments) {
     parser.addOption(OutputOption);
     parser.addOption(LanguageOption);
     parser.addOption(JournalOption);
+    parser.addOption(TraceOption);
     if (!parseCommandLine(parser, "read", arguments, 0) || !requirePort(parser, "read"))
         return ExitBadInput;
     const auto journaled = journalWanted(parser, "read");
@@ -94,9 +125,11 @@ int commandRead(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, true);
+    transfer.traceWhen(parser);
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
     const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
+    const bool traced = transfer.saveTrace(parser);
     if (read.outcome != TransferOutcome::Cancelled) {
         const bool done = read.succeeded();
         journalOperation(*journaled,
@@ -106,7 +139,8 @@ int commandRead(const QStringList& arguments) {
                          done ? &model : nullptr, texts);
     }
     if (!read.succeeded()) return exitCodeOf(read, "read");
-    return saveProject(parser.value(OutputOption), model);
+    const int saved = saveProject(parser.value(OutputOption), model);
+    return saved == ExitSuccess && !traced ? ExitFailed : saved;
 }
 
 int commandWrite(const QStringList& arguments) {
@@ -115,6 +149,8 @@ int commandWrite(const QStringList& arguments) {
     parser.addOption(YesOption);
     parser.addOption(LanguageOption);
     parser.addOption(JournalOption);
+    parser.addOption(NoVerifyOption);
+    parser.addOption(TraceOption);
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
     const auto journaled = journalWanted(parser, "write");
@@ -128,7 +164,11 @@ int commandWrite(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    const TransferResult written = WriteDevice(*loaded, WorkCode, port, transfer.environment);
+    transfer.traceWhen(parser);
+    const TransferResult written =
+        WriteDevice(*loaded, WorkCode, port, transfer.environment, !parser.isSet(NoVerifyOption));
+    const bool traced = transfer.saveTrace(parser);
+    tellDifferences(written);
     if (written.outcome != TransferOutcome::Cancelled) {
         journalOperation(*journaled,
                          {JournalOperation::Write,
@@ -138,7 +178,8 @@ int commandWrite(const QStringList& arguments) {
                           parser.positionalArguments().first()},
                          &*loaded, texts);
     }
-    return exitCodeOf(written, "write");
+    const int code = exitCodeOf(written, "write");
+    return code == ExitSuccess && !traced ? ExitFailed : code;
 }
 
 } // namespace skarvion::cli

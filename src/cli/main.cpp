@@ -29,8 +29,10 @@ const CliCommand commandTable[] = {
     {"diff", "A B", commandDiff},
     {"report", "FILE -o OUT.pdf [--language FILE]", commandReport},
     {"ports", "", commandPorts},
-    {"read", "--port PORT -o FILE [--language FILE] [--journal off]", commandRead},
-    {"write", "--port PORT FILE [--yes] [--language FILE] [--journal off]", commandWrite},
+    {"read", "--port PORT -o FILE [--language FILE] [--journal off] [--trace FILE]", commandRead},
+    {"write",
+     "--port PORT FILE [--yes] [--no-verify] [--language FILE] [--journal off] [--trace FILE]",
+     commandWrite},
     {"journal", "[--object N] [--since DATE] [--until DATE] [--json] | show ID [-o FILE]",
      commandJournal},
 };

@@ -110,3 +110,43 @@ TEST_F(CliDeviceCommandsTest, DeclinedWriteChangesNothing) {
     EXPECT_TRUE(run.errors.contains("cancelled, nothing was sent")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(state));
 }
+
+// A device that confirms the commit but keeps something else: the read-back
+// names the field, the trace shows the frame and the read-back without the
+// code digest, and --no-verify takes the device's word for it.
+TEST_F(CliDeviceCommandsTest, VerifyAfterWriteCatchesADeviceThatStoresSomethingElse) {
+    const QString project = dir.filePath("p.SK2050");
+    const QString trace = dir.filePath("write.trace");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const QString port = startSimulator({"--quiet", "--store-other"});
+
+    const CliRun verified =
+        cli({"write", "--port", port, project, "--yes", "--journal", "off", "--trace", trace});
+    EXPECT_EQ(verified.exitCode, 1);
+    EXPECT_TRUE(verified.errors.contains("Inputs[0].ReactionTime"))
+        << verified.errors.toStdString();
+    EXPECT_TRUE(verified.errors.contains(QString::fromUtf8("может быть повреждена")));
+
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("sent  2B 2B 2B 2B 2B ** ** ** ** ** ** ** ** ** ** **"))
+        << "the frame, its digest masked";
+    EXPECT_TRUE(text.contains("verify: read the configuration back"));
+    EXPECT_TRUE(text.contains("failed: F2_VERIFY_ERR (Inputs[0].ReactionTime"));
+
+    const CliRun trusted =
+        cli({"write", "--port", port, project, "--yes", "--journal", "off", "--no-verify"});
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.errors.toStdString();
+    EXPECT_FALSE(trusted.errors.contains(QString::fromUtf8("проверено")));
+}
+
+// A faithful device: the write says it was verified.
+TEST_F(CliDeviceCommandsTest, WriteIsVerifiedByDefault) {
+    const QString project = dir.filePath("p.SK2050");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const CliRun run =
+        cli({"write", "--port", startSimulator({"--quiet"}), project, "--yes", "--journal", "off"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QString::fromUtf8("Запись - завершено, записанное проверено")));
+}
