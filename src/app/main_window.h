@@ -4,6 +4,7 @@
 // status bar around one project.
 
 #include "app/message_box_dialogs.h"
+#include "app/window_actions.h"
 #include "editor/editor_context.h"
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
@@ -11,9 +12,11 @@
 #include "project/project_session.h"
 #include "project/recent_files.h"
 #include "summary/report_layout.h"
+#include "summary/report_preview.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -50,7 +53,7 @@ class MainWindow : public QMainWindow {
     const LanguageTexts& texts() const { return texts_; }
     SettingsTreeView* tree() const { return tree_; }
     PageArea* pages() const { return pages_; }
-    QAction* action(const QString& name) const;
+    QAction* action(ActionId id) const { return actions_[static_cast<std::size_t>(id)]; }
 
     // The program's first argument.
     void openFromCommandLine(const QString& path);
@@ -61,6 +64,7 @@ class MainWindow : public QMainWindow {
 
     SettingsDialog* options() const { return options_; }
     SerialPortDriver& port() { return *port_; }
+    ReportPrinter& reportPrinter() { return reportPrinter_; }
 
     // Redraws the tree and shows the selected node's page again (the first
     // root's when none is selected).
@@ -71,11 +75,13 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The command table names the handlers below.
+    friend std::span<const ActionSpec> WindowActions();
+
     void createActions();
     void createMenus();
     void createToolBars();
     void createCentralArea();
-    void connectCommands();
     void applyMenuTexts();
     void applyLanguage();
     void updateTitle();
@@ -89,12 +95,19 @@ class MainWindow : public QMainWindow {
     void commandClose();
     void commandExit();
     void openRecent(const QString& path);
-    void commandSettings(bool languagePage);
+    void commandSettings();
+    void commandLanguage();
+    void runSettings(bool languagePage);
     void commandRead();
     void commandAudioParameters();
     void commandWrite();
+    void commandPrintSetup();
     void commandPrintPreview();
+    void commandPrint();
     void commandExportPdf();
+    void commandHelpContents();
+    void commandWhatsNew();
+    void commandAbout();
     ReportPages reportPages() const;
 
     void refreshPorts();
@@ -114,7 +127,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<SerialPortDriver> port_;
     std::unique_ptr<SimulatedDevice> simulator_;
     std::unique_ptr<DesktopLauncher> launcher_;
-    DeviceImage readImage_{};
+    ReportPrinter reportPrinter_;
 
     SettingsTreeView* tree_ = nullptr;
     PageArea* pages_ = nullptr;
@@ -125,9 +138,9 @@ class MainWindow : public QMainWindow {
     AboutDialog* about_ = nullptr;
     QLabel* portLine_ = nullptr;
     QMenu* recentMenuAnchor_ = nullptr;
-    std::map<QString, QAction*> actions_;
-    std::map<int, QMenu*> menus_;
-    std::map<int, QToolBar*> toolBars_;
+    std::array<QAction*, ActionCount> actions_{};
+    std::map<MenuId, QMenu*> menus_;
+    std::map<ToolBarId, QToolBar*> toolBars_;
     std::vector<QAction*> recentActions_;
     QAction* recentSeparator_ = nullptr;
     bool exiting_ = false;

@@ -1,20 +1,35 @@
 #include "app/main_window.h"
 
+#include "dialogs/about_dialog.h"
+#include "dialogs/character_edit.h"
+#include "editor/edit_commands.h"
 #include "editor/page_area.h"
 #include "editor/settings_tree_view.h"
 #include "model/model_operations.h"
 
+#include "modal_dialogs.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 using namespace skarvion;
+using skarvion::testing::clickOk;
+using skarvion::testing::whenShown;
 
 namespace {
 
@@ -47,6 +62,20 @@ class MainWindowTest : public ::testing::Test {
 
 int rootCount(const QTreeWidget& tree) {
     return tree.topLevelItemCount();
+}
+
+int nodeIndex(int kind, int input) {
+    const auto& nodes = SettingsTreeNodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].kind == kind && nodes[i].input == input) return static_cast<int>(i);
+    return -1;
+}
+
+QStringList objectNames(const QList<QAction*>& actions) {
+    QStringList names;
+    for (const QAction* act : actions)
+        names << (act->isSeparator() ? QStringLiteral("-") : act->objectName());
+    return names;
 }
 
 } // namespace
@@ -83,14 +112,14 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
     window.session().markModified();
 
     dialogs.answers = {Answer::Cancel};
-    window.action("ActNew")->trigger();
+    window.action(ActionId::New)->trigger();
     EXPECT_EQ(window.session().model().input(1).ReactionTime, 9);
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains("Untitled"));
 
     dialogs.answers = {Answer::Yes};
     dialogs.file = path("saved");
-    window.action("ActNew")->trigger();
+    window.action(ActionId::New)->trigger();
     EXPECT_EQ(window.session().model(), StartupModel());
     EXPECT_TRUE(QFile::exists(path("saved.SK2050")));
     EXPECT_EQ(window.windowTitle(), "Skarvion PRO [Untitled]  v6.2x");
@@ -101,7 +130,7 @@ TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     {
         MainWindow window(settings, &dialogs);
         dialogs.file = path("a.SK2050");
-        window.action("ActOpen")->trigger();
+        window.action(ActionId::Open)->trigger();
         EXPECT_EQ(window.session().fileName(), path("a.SK2050"));
     }
     MainWindow again(settings, &dialogs);
@@ -118,8 +147,118 @@ TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
     QToolBar* bar = window.findChild<QToolBar*>("TBToolbar4");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    window.action("ActPanelTools")->trigger();
+    window.action(ActionId::PanelTools)->trigger();
     EXPECT_FALSE(bar->isVisible());
-    window.action("ActPanelTools")->trigger();
+    window.action(ActionId::PanelTools)->trigger();
     EXPECT_TRUE(bar->isVisible());
+}
+
+TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
+    MainWindow window(settings, &dialogs);
+    for (const ActionSpec& entry : WindowActions()) {
+        QAction* act = window.action(entry.id);
+        ASSERT_NE(act, nullptr) << entry.name;
+        EXPECT_EQ(act->objectName(), entry.name);
+        EXPECT_FALSE(act->text().isEmpty()) << entry.name;
+        EXPECT_FALSE(act->toolTip().isEmpty()) << entry.name;
+        for (const MenuSpec& menu : WindowMenus()) {
+            const auto* shown = window.findChild<QMenu*>(menu.name);
+            ASSERT_NE(shown, nullptr) << menu.name;
+            EXPECT_EQ(shown->actions().contains(act), menu.id == entry.menu) << entry.name;
+        }
+        for (const ToolBarSpec& bar : WindowToolBars()) {
+            const auto* shown = window.findChild<QToolBar*>(bar.name);
+            ASSERT_NE(shown, nullptr) << bar.name;
+            EXPECT_EQ(shown->actions().contains(act), bar.id == entry.toolBar) << entry.name;
+        }
+        EXPECT_EQ(act->isEnabled(), entry.initially.enabled) << entry.name;
+        if (!entry.initially.enabled) {
+            EXPECT_NE(entry.initially.reason, nullptr) << entry.name;
+        }
+    }
+
+    EXPECT_EQ(objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
+              (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActPrintSet",
+                           "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
+    EXPECT_EQ(window.action(ActionId::ExportPdf)->text(), "Экспорт в PDF…");
+    for (ActionId id : {ActionId::About, ActionId::Contents, ActionId::Help, ActionId::Print,
+                        ActionId::PrintSetup})
+        EXPECT_TRUE(window.action(id)->isEnabled()) << static_cast<int>(id);
+    for (ActionId id : {ActionId::Undo, ActionId::Redo, ActionId::Cut, ActionId::Delete})
+        EXPECT_FALSE(window.action(id)->isEnabled()) << static_cast<int>(id);
+}
+
+TEST_F(MainWindowTest, ShortcutsAreTheDocumentedOnesAndNoneIsTakenTwice) {
+    MainWindow window(settings, &dialogs);
+    const std::pair<ActionId, const char*> shortcuts[] = {
+        {ActionId::New, "Ctrl+N"},    {ActionId::Open, "Ctrl+O"},  {ActionId::Save, "Ctrl+S"},
+        {ActionId::SaveAs, "Ctrl+A"}, {ActionId::Exit, "Ctrl+X"},  {ActionId::Print, "Ctrl+P"},
+        {ActionId::Read, "Ctrl+R"},   {ActionId::Write, "Ctrl+W"}, {ActionId::Contents, "F1"},
+        {ActionId::Copy, "Ctrl+C"},   {ActionId::Paste, "Ctrl+V"}, {ActionId::Undo, "Ctrl+Z"},
+        {ActionId::Cut, ""},          {ActionId::Close, ""},
+    };
+    for (const auto& [id, keys] : shortcuts)
+        EXPECT_EQ(window.action(id)->shortcut().toString(), keys) << static_cast<int>(id);
+
+    // Qt ignores a shortcut two commands share.
+    std::set<QString> taken;
+    for (const ActionSpec& entry : WindowActions()) {
+        for (const QKeySequence& keys : window.action(entry.id)->shortcuts())
+            EXPECT_TRUE(taken.insert(keys.toString()).second) << keys.toString().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, AboutShowsTheAboutBox) {
+    MainWindow window(settings, &dialogs);
+    bool shown = false;
+    whenShown<AboutDialog>([&shown](AboutDialog& box) {
+        shown = true;
+        box.reject();
+    });
+    window.action(ActionId::About)->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindowTest, PrintSetupChoosesThePageThatPrintUses) {
+    MainWindow window(settings, &dialogs);
+    QPrinter& printer = window.reportPrinter().printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("report.pdf"));
+
+    whenShown<QPageSetupDialog>([](QPageSetupDialog& setup) {
+        auto* sizes = setup.findChild<QComboBox*>("pageSizeCombo");
+        ASSERT_NE(sizes, nullptr);
+        sizes->setCurrentIndex(sizes->findText(QPageSize(QPageSize::A5).name()));
+        clickOk(setup);
+    });
+    window.action(ActionId::PrintSetup)->trigger();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) { clickOk(dialog); });
+    window.action(ActionId::Print)->trigger();
+    QFile printed(path("report.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray pdf = printed.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 2) << "both report pages";
+    const QRegularExpression a5(R"(/MediaBox \[0 0 420(\.0+)? 595(\.0+)?\])");
+    EXPECT_TRUE(QString::fromLatin1(pdf).contains(a5)) << "on the A5 paper chosen";
+}
+
+// The pages and the edit commands go before the members they refer to; a
+// focused delay field is the edit commands' target until then.
+TEST_F(MainWindowTest, ClosingWithAFocusedDelayFieldTearsDownCleanly) {
+    auto window = std::make_unique<MainWindow>(settings, &dialogs);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->tree()->selectNode(nodeIndex(KindInputTime, 2));
+    auto* field = window->pages()->findChild<CharacterEdit*>("EditReactinTime2");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::qWait(2 * EditCommands::TimerInterval);
+    ASSERT_TRUE(window->action(ActionId::Copy)->isEnabled());
+    window.reset();
 }

@@ -20,7 +20,7 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
     EXPECT_EQ(languageKeysCount, 385u);
-    EXPECT_EQ(menuKeysCount, 86u);
+    EXPECT_EQ(menuKeysCount, 87u); // with LM_FILE_A_EXPORTPDF, the caption of Export PDF
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {
