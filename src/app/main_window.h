@@ -38,6 +38,10 @@ class AudioDialog;
 class SerialPortDriver;
 class TransferDialog;
 class SettingsDialog;
+class Journal;
+class JournalRecorder;
+class JournalWindow;
+struct DeviceOperationReport;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -102,6 +106,9 @@ class MainWindow : public QMainWindow {
     void commandAudioParameters();
     void commandWrite();
     void commandPrintSetup();
+    void commandJournal();
+    Journal& journal();
+    void journalOperation(const DeviceOperationReport& report, const ConfigurationModel* model);
     void commandPrintPreview();
     void commandPrint();
     void commandExportPdf();
@@ -136,6 +143,9 @@ class MainWindow : public QMainWindow {
     TransferDialog* transfer_ = nullptr;
     AudioDialog* audio_ = nullptr;
     AboutDialog* about_ = nullptr;
+    std::unique_ptr<Journal> journal_;
+    std::unique_ptr<JournalRecorder> recorder_;
+    JournalWindow* journalWindow_ = nullptr;
     QLabel* portLine_ = nullptr;
     QMenu* recentMenuAnchor_ = nullptr;
     std::array<QAction*, ActionCount> actions_{};

@@ -57,6 +57,7 @@ std::span<const ActionSpec> WindowActions() {
         // Read and Write also follow whether there is a port to use.
         {A::Read, "ActRead", {"LM_OPTION_A_READ"}, "LH_OPTION_A_READ", S::SP_ArrowDown, "Ctrl+R", MenuId::Tools, ToolBarId::Tools, &W::commandRead, {}},
         {A::Write, "ActWrite", {"LM_OPTION_A_WRITE"}, "LH_OPTION_A_WRITE", S::SP_ArrowUp, "Ctrl+W", MenuId::Tools, ToolBarId::Tools, &W::commandWrite, {}},
+        {A::Journal, "ActJournal", {"LM_TOOLS_A_JOURNAL"}, "LH_TOOLS_A_JOURNAL", NoIcon, {}, MenuId::Tools, ToolBarId::None, &W::commandJournal, {}},
 
         {A::Contents, "ActContents", {"LM_HELP_A_CONTENS"}, "LH_HELP_A_CONTENS", S::SP_DialogHelpButton, "F1", MenuId::Help, ToolBarId::Help, &W::commandHelpContents, {}},
         {A::Help, "ActHelp", {"LM_HELP_A_HELP"}, "LH_HELP_A_HELP", NoIcon, {}, MenuId::Help, ToolBarId::None, &W::commandWhatsNew, {}},

@@ -41,6 +41,7 @@ enum class ActionId {
     Language,
     Read,
     Write,
+    Journal,
     Contents,
     Help,
     About,
