@@ -68,10 +68,6 @@ std::span<const ActionSpec> WindowActions() {
     return actions;
 }
 
-const ActionSpec& WindowAction(ActionId id) {
-    return WindowActions()[static_cast<std::size_t>(id)];
-}
-
 namespace {
 
 // The Edit and View menus keep fixed English captions: the language table has

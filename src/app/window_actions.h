@@ -99,8 +99,6 @@ struct ActionSpec {
 // Every command in menu order; row i has id i.
 std::span<const ActionSpec> WindowActions();
 
-const ActionSpec& WindowAction(ActionId id);
-
 struct MenuSpec {
     MenuId id;
     const char* name; // objectName of the submenu
