@@ -471,6 +471,7 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Menu, "LM_FILE_A_PRINT", "&Печать"},
     {Menu, "LM_FILE_A_PRINTSET", "Принтер"},
     {Menu, "LM_FILE_A_RPINTPRV", "Просмотр печати"},
+    {Menu, "LM_FILE_A_EXPORTPDF", "Экспорт в PDF…"},
     {Menu, "LM_HELP__", "Помощь"},
     {Menu, "LM_HELP_A_ABOUT", "&О программе"},
     {Menu, "LM_HELP_A_CONTENS", "Contents"},
