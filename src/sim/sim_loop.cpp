@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <unistd.h>
 
@@ -19,6 +20,10 @@ namespace {
 constexpr int IdlePollMs = 200;
 constexpr int MaxPacingPollMs = 10;
 constexpr int NoProgramRetryMs = 50;
+// A device that goes away after its last bytes leaves the program the time to
+// read them first, as a line that is cut does.
+constexpr std::int64_t VanishGraceUs = 30'000;
+constexpr std::size_t FloodChunk = 4096;
 
 std::int64_t nowUs() {
     using namespace std::chrono;
@@ -31,11 +36,14 @@ class Simulator {
         : options_(options), fd_(fd), device_(options.transmitter, initialData(options)) {}
 
     int run(const volatile std::sig_atomic_t& stop) {
-        while (!stop) {
+        while (!stop && !gone_) {
             if (!step()) return 1;
         }
         return 0;
     }
+
+    // The device went away: its end of the line is to be closed.
+    bool gone() const { return gone_; }
 
   private:
     static std::string initialData(const SimOptions& options) {
@@ -49,10 +57,20 @@ class Simulator {
     }
 
     int pollTimeoutMs(std::int64_t now) const {
-        const auto next = output_.nextDueUs();
+        if (flooding(now)) return MaxPacingPollMs;
+        auto next = output_.nextDueUs();
+        if (vanishAtUs_) next = next ? std::min(*next, *vanishAtUs_) : *vanishAtUs_;
         if (!next) return IdlePollMs;
         return static_cast<int>(
             std::clamp<std::int64_t>((*next - now + 999) / 1000, 0, MaxPacingPollMs));
+    }
+
+    bool flooding(std::int64_t now) const { return floodFromUs_ && now >= *floodFromUs_; }
+
+    // As many bytes as the line takes, none of them an end marker.
+    void flood() const {
+        static const std::string junk(FloodChunk, 'U');
+        [[maybe_unused]] const ssize_t written = ::write(fd_, junk.data(), junk.size());
     }
 
     void sendDue(std::int64_t now) {
@@ -68,8 +86,11 @@ class Simulator {
     void received(const char* bytes, std::size_t count, std::int64_t now) {
         connected_ = true;
         const int commitsBefore = device_.commits();
-        for (Answer& a : device_.receive({bytes, count}))
+        for (Answer& a : device_.receive({bytes, count})) {
             output_.schedule(a.bytes, now + std::int64_t{a.delayMs} * 1000);
+            if (a.then == Answer::Then::Vanish) vanishAtUs_ = output_.lineFreeUs() + VanishGraceUs;
+            if (a.then == Answer::Then::Flood) floodFromUs_ = output_.lineFreeUs();
+        }
         for (const std::string& line : device_.takeLog())
             report(line);
         if (device_.commits() != commitsBefore && !options_.statePath.empty() &&
@@ -83,12 +104,20 @@ class Simulator {
         connected_ = false;
         device_.lineDropped();
         output_.clear();
+        floodFromUs_.reset();
         ::usleep(NoProgramRetryMs * 1000);
     }
 
     bool step() {
+        if (output_.empty() && vanishAtUs_ && nowUs() >= *vanishAtUs_) {
+            report("the device goes away");
+            gone_ = true;
+            return true;
+        }
         sendDue(nowUs());
-        pollfd p{fd_, POLLIN, 0};
+        if (flooding(nowUs())) flood();
+        const short events = flooding(nowUs()) ? POLLIN | POLLOUT : POLLIN;
+        pollfd p{fd_, events, 0};
         const int ready = ::poll(&p, 1, pollTimeoutMs(nowUs()));
         if (ready < 0) {
             if (errno == EINTR) return true;
@@ -104,6 +133,8 @@ class Simulator {
                 return true;
             }
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+        } else if (!(p.revents & (POLLHUP | POLLERR))) {
+            return true; // room to flood into
         }
         programGone();
         return true;
@@ -114,6 +145,9 @@ class Simulator {
     SimulatedTransmitter device_;
     PacedOutput output_;
     bool connected_ = false;
+    std::optional<std::int64_t> vanishAtUs_;  // when the device goes away
+    std::optional<std::int64_t> floodFromUs_; // when it starts flooding the line
+    bool gone_ = false;
 };
 
 } // namespace
@@ -121,7 +155,9 @@ class Simulator {
 int RunSimulator(const SimOptions& options, PseudoTerminal& terminal,
                  const volatile std::sig_atomic_t& stop) {
     Simulator simulator(options, terminal.masterFd());
-    return simulator.run(stop);
+    const int code = simulator.run(stop);
+    if (simulator.gone()) terminal.close();
+    return code;
 }
 
 } // namespace skarvion::sim
