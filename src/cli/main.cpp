@@ -9,6 +9,11 @@
 
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace skarvion::cli {
 
 namespace {
@@ -94,6 +99,10 @@ std::span<const CliCommand> Commands() {
 
 int main(int argc, char* argv[]) {
     using namespace skarvion::cli;
+#ifdef Q_OS_WIN
+    // Outputs are the same bytes as on other systems: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     keepRunningWhenTheReaderQuits();
     if (!argumentsAreText(argc, argv)) return ExitBadInput;
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)

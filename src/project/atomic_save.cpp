@@ -1,5 +1,7 @@
 #include "project/atomic_save.h"
 
+#include "project/reserved_file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +48,7 @@ Status writeThrough(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 Status CheckOutputTarget(const QString& path) {
+    if (const auto problem = DeviceNameProblem(path)) return refused(path, *problem);
     const QFileInfo target = finalTarget(path);
     if (target.isDir()) return refused(path, QStringLiteral("is a folder"));
     if (target.exists() && !target.isFile()) {
@@ -76,6 +79,7 @@ Status CheckOutputTarget(const QString& path) {
 }
 
 Status SaveAtomically(const QString& path, const QByteArray& bytes) {
+    if (const auto problem = DeviceNameProblem(path)) return refused(path, *problem);
     const QFileInfo target = finalTarget(path);
     if (target.isDir()) return refused(path, QStringLiteral("is a folder"));
     if (target.exists() && !target.isFile()) return writeThrough(path, bytes);

@@ -1,5 +1,7 @@
 #include "project/input_file.h"
 
+#include "project/reserved_file_names.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -107,6 +109,7 @@ Result<bool, InputReadFailure> openInput(const QString& path, QFile& file) {
 } // namespace
 
 Result<QByteArray, InputReadFailure> ReadInputFile(const QString& path, InputBound bound) {
+    if (const auto problem = DeviceNameProblem(path)) return refused(path, Reason::Other, *problem);
     QFile file;
     if (const auto opened = openInput(path, file); !opened.ok()) return opened.failure();
     // One byte past the bound is read, so that an input that ends exactly at
