@@ -8,6 +8,8 @@ namespace skarvion::sim {
 
 namespace {
 
+constexpr std::int64_t VanishGraceUs = 30'000;
+
 std::string initialData(const std::string& statePath) {
     if (!statePath.empty())
         if (auto stored = LoadState(statePath)) return *stored;
@@ -27,8 +29,11 @@ std::int64_t SimulatorCore::nowUs() {
 
 void SimulatorCore::received(std::string_view bytes, std::int64_t nowUs) {
     const int commitsBefore = device_.commits();
-    for (Answer& a : device_.receive(bytes))
+    for (Answer& a : device_.receive(bytes)) {
         output_.schedule(a.bytes, nowUs + std::int64_t{a.delayMs} * 1000);
+        if (a.then == Answer::Then::Vanish) vanishAtUs_ = output_.lineFreeUs() + VanishGraceUs;
+        if (a.then == Answer::Then::Flood) floodFromUs_ = output_.lineFreeUs();
+    }
     for (const std::string& line : device_.takeLog())
         report(line);
     if (device_.commits() != commitsBefore && !statePath_.empty() &&
@@ -45,6 +50,7 @@ std::string SimulatorCore::takeDue(std::int64_t nowUs) {
 void SimulatorCore::lineDropped() {
     device_.lineDropped();
     output_.clear();
+    floodFromUs_.reset();
 }
 
 } // namespace skarvion::sim

@@ -37,6 +37,14 @@ class SimulatorCore {
     // Unsent answers are dropped (the line could not carry them).
     void dropOutput() { output_.clear(); }
 
+    // When the device goes away (its end of the line closes), if it was told
+    // to: a little after its last answer has left, so that the program can
+    // read it first, as on a line that is cut.
+    std::optional<std::int64_t> vanishesAtUs() const { return vanishAtUs_; }
+    // Whether the device floods the line at this time: bytes without end, as
+    // fast as the line takes them, until the program goes away.
+    bool floods(std::int64_t nowUs) const { return floodFromUs_ && nowUs >= *floodFromUs_; }
+
     const SimulatedTransmitter& device() const { return device_; }
 
     static std::int64_t nowUs();
@@ -50,6 +58,8 @@ class SimulatorCore {
     Report report_;
     SimulatedTransmitter device_;
     PacedOutput output_;
+    std::optional<std::int64_t> vanishAtUs_;
+    std::optional<std::int64_t> floodFromUs_;
 };
 
 } // namespace skarvion::sim
