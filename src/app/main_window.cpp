@@ -41,25 +41,19 @@ namespace {
 constexpr int MinimumWidth = 660;
 constexpr int MinimumHeight = 480;
 
-QIcon standardIcon(const QString& action) {
-    static const std::map<QString, QStyle::StandardPixmap> icons{
-        {"ActNew", QStyle::SP_FileIcon},
-        {"ActOpen", QStyle::SP_DialogOpenButton},
-        {"ActSave", QStyle::SP_DialogSaveButton},
-        {"ActPrntPrev", QStyle::SP_FileDialogContentsView},
-        {"ActSetting", QStyle::SP_FileDialogDetailedView},
-        {"ActLanguage", QStyle::SP_FileDialogInfoView},
-        {"ActRead", QStyle::SP_ArrowDown},
-        {"ActWrite", QStyle::SP_ArrowUp},
-        {"ActContents", QStyle::SP_DialogHelpButton},
-        {"ActAbout", QStyle::SP_MessageBoxInformation},
-        {"ActCut", QStyle::SP_DialogDiscardButton},
-        {"ActCopy", QStyle::SP_FileLinkIcon},
-        {"ActPaste", QStyle::SP_DialogApplyButton},
-        {"ActDelete", QStyle::SP_TrashIcon},
-    };
-    const auto it = icons.find(action);
-    return it == icons.end() ? QIcon() : QApplication::style()->standardIcon(it->second);
+QIcon actionIcon(const ActionSpec& entry) {
+    return entry.icon == NoIcon ? QIcon() : QApplication::style()->standardIcon(entry.icon);
+}
+
+void applyShortcut(QAction& act, const Shortcut& shortcut) {
+    if (shortcut.standard != QKeySequence::UnknownKey)
+        act.setShortcuts(shortcut.standard);
+    else if (shortcut.keys)
+        act.setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)));
+}
+
+QString captionText(const LanguageTexts& texts, const Caption& caption) {
+    return caption.key ? uiText(texts, caption.key) : QString::fromLatin1(caption.fixed);
 }
 
 } // namespace
@@ -104,7 +98,6 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
         *terminal = simulator_->terminal(&error);
         if (terminal->isEmpty()) this->dialogs().showError(error);
     });
-    connectCommands();
     // Coming back to the program from another one rescans the ports and
     // reapplies the settings; the program's own dialogs closing does not.
     connect(
@@ -118,56 +111,48 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     refreshCurrentPage();
 }
 
+// The pages, the tree and the dialogs hold references to members of the
+// window, so they go first, while those members still live; the rest of the
+// children go with the window.
 MainWindow::~MainWindow() {
     delete journalWindow_; // its table reads through the journal's connection
     port_->close();
     recent_.save(preferences_, session_.fileName());
     preferences_.setWorkPath(session_.dialogDirectory);
     preferences_.sync();
-}
-
-QAction* MainWindow::action(const QString& name) const {
-    const auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
+    delete editCommands_;
+    delete takeCentralWidget();
+    delete about_;
+    delete audio_;
+    delete transfer_;
+    delete options_;
 }
 
 void MainWindow::createActions() {
     for (const ActionSpec& entry : WindowActions()) {
         auto* act = new QAction(this);
         act->setObjectName(entry.name);
-        act->setIcon(standardIcon(entry.name));
-        if (entry.standardKey != QKeySequence::UnknownKey)
-            act->setShortcuts(entry.standardKey);
-        else if (entry.shortcut)
-            act->setShortcut(QKeySequence(entry.shortcut));
+        act->setIcon(actionIcon(entry));
+        applyShortcut(*act, entry.shortcut);
         act->setCheckable(entry.checkable);
-        actions_[entry.name] = act;
+        act->setEnabled(entry.initially.enabled);
+        if (entry.handler) connect(act, &QAction::triggered, this, entry.handler);
+        actions_[static_cast<std::size_t>(entry.id)] = act;
     }
-    // Commands whose parts of the program come later stay disabled until then.
-    for (const char* pending : {"ActUndo", "ActRedo", "ActCut", "ActCopy", "ActPaste", "ActDelete",
-                                "ActPrint", "ActPrintSet", "ActContents", "ActHelp", "ActAbout"})
-        actions_[pending]->setEnabled(false);
 }
 
 void MainWindow::createMenus() {
     for (const MenuSpec& entry : WindowMenus()) {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(entry.name);
-        menus_[static_cast<int>(entry.id)] = menu;
+        menus_[entry.id] = menu;
     }
     for (const ActionSpec& entry : WindowActions()) {
-        QMenu* menu = menus_[static_cast<int>(entry.menu)];
-        if (entry.name == QString("ActExit")) recentSeparator_ = menu->addSeparator();
-        menu->addAction(actions_[entry.name]);
+        QMenu* menu = menus_.at(entry.menu);
+        // The recent files go between this separator and Exit.
+        if (entry.id == ActionId::Exit) recentSeparator_ = menu->addSeparator();
+        menu->addAction(action(entry.id));
     }
-    // Export PDF… follows Print Preview in the File menu.
-    auto* exportPdf = new QAction(QStringLiteral("Export PDF…"), this);
-    exportPdf->setObjectName("ActExportPdf");
-    actions_["ActExportPdf"] = exportPdf;
-    QMenu* file = menus_[static_cast<int>(MenuId::File)];
-    const QList<QAction*> fileActions = file->actions();
-    const qsizetype preview = fileActions.indexOf(actions_["ActPrntPrev"]);
-    file->insertAction(fileActions.value(preview + 1), exportPdf);
 }
 
 void MainWindow::createToolBars() {
@@ -175,14 +160,14 @@ void MainWindow::createToolBars() {
         QToolBar* bar = addToolBar(QString());
         bar->setObjectName(entry.name);
         bar->setIconSize(QSize(16, 16));
-        toolBars_[static_cast<int>(entry.id)] = bar;
-        QAction* toggle = actions_[entry.toggleName];
+        toolBars_[entry.id] = bar;
+        QAction* toggle = action(entry.toggle);
         toggle->setChecked(true);
         connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
     }
     for (const ActionSpec& entry : WindowActions()) {
         if (entry.toolBar != ToolBarId::None)
-            toolBars_[static_cast<int>(entry.toolBar)]->addAction(actions_[entry.name]);
+            toolBars_.at(entry.toolBar)->addAction(action(entry.id));
     }
 }
 
@@ -210,49 +195,20 @@ void MainWindow::createCentralArea() {
 
     // Cut, Copy, Paste and Delete act on the focused delay field or phone
     // list; a page being filled turns them off.
-    editCommands_ = new EditCommands(
-        {actions_["ActCut"], actions_["ActCopy"], actions_["ActPaste"], actions_["ActDelete"]},
-        this);
+    editCommands_ = new EditCommands({action(ActionId::Cut), action(ActionId::Copy),
+                                      action(ActionId::Paste), action(ActionId::Delete)},
+                                     this);
     connect(tree_, &SettingsTreeView::nodeSelected, editCommands_, &EditCommands::disableCommands);
-}
-
-void MainWindow::connectCommands() {
-    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-        {"ActNew", &MainWindow::commandNew},
-        {"ActOpen", &MainWindow::commandOpen},
-        {"ActSave", &MainWindow::commandSave},
-        {"ActSaveAs", &MainWindow::commandSaveAs},
-        {"ActClose", &MainWindow::commandClose},
-        {"ActExit", &MainWindow::commandExit},
-        {"ActRead", &MainWindow::commandRead},
-        {"ActWrite", &MainWindow::commandWrite},
-        {"ActJournal", &MainWindow::commandJournal},
-        {"ActPrntPrev", &MainWindow::commandPrintPreview},
-        {"ActExportPdf", &MainWindow::commandExportPdf},
-    };
-    for (const auto& [name, slot] : commands)
-        connect(actions_[name], &QAction::triggered, this, slot);
-    connect(actions_["ActSetting"], &QAction::triggered, this, [this] { commandSettings(false); });
-    connect(actions_["ActLanguage"], &QAction::triggered, this, [this] { commandSettings(true); });
-    connect(actions_["ActAbout"], &QAction::triggered, this, [this] { about_->exec(); });
-    connect(actions_["ActContents"], &QAction::triggered, this, [this] {
-        openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::Contents);
-    });
-    connect(actions_["ActHelp"], &QAction::triggered, this, [this] {
-        openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::WhatsNew);
-    });
 }
 
 void MainWindow::applyMenuTexts() {
     for (const ActionSpec& entry : WindowActions()) {
-        QAction* act = actions_[entry.name];
-        act->setText(uiText(texts_, entry.captionKey));
+        QAction* act = action(entry.id);
+        act->setText(captionText(texts_, entry.caption));
         act->setToolTip(entry.hintKey ? uiText(texts_, entry.hintKey) : act->text().remove('&'));
     }
-    for (const MenuSpec& entry : WindowMenus()) {
-        menus_[static_cast<int>(entry.id)]->setTitle(
-            entry.captionKey ? uiText(texts_, entry.captionKey) : QString(entry.fixedCaption));
-    }
+    for (const MenuSpec& entry : WindowMenus())
+        menus_.at(entry.id)->setTitle(captionText(texts_, entry.caption));
 }
 
 // Applies the language chosen in the settings to every text of the window.
@@ -302,8 +258,8 @@ void MainWindow::refreshPorts() {
     options_->setPorts(ports, simulator_->available());
     options_->loadStoredValues();
     const bool usable = !options_->selectedPort().isEmpty() || !ports.isEmpty();
-    actions_["ActRead"]->setEnabled(usable);
-    actions_["ActWrite"]->setEnabled(usable);
+    action(ActionId::Read)->setEnabled(usable);
+    action(ActionId::Write)->setEnabled(usable);
     applyPort();
 }
 
@@ -319,7 +275,15 @@ void MainWindow::showPortLine() {
     portLine_->setText(line);
 }
 
-void MainWindow::commandSettings(bool languagePage) {
+void MainWindow::commandSettings() {
+    runSettings(false);
+}
+
+void MainWindow::commandLanguage() {
+    runSettings(true);
+}
+
+void MainWindow::runSettings(bool languagePage) {
     const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
                                                             : SettingsDialog::Page::General);
     if (accepted) {
@@ -334,9 +298,9 @@ void MainWindow::commandSettings(bool languagePage) {
 }
 
 void MainWindow::commandRead() {
-    readImage_.fill(0);
+    DeviceImage readImage{};
     ConfigurationModel read = session_.model();
-    const TransferResult result = transfer_->read(read, readImage_, *port_);
+    const TransferResult result = transfer_->read(read, readImage, *port_);
     const TransferOutcome outcome = result.outcome;
     if (outcome == TransferOutcome::Success) {
         // The device's configuration replaces the project's as an edit does,
@@ -427,14 +391,34 @@ ReportPages MainWindow::reportPages() const {
     return LayOutReport({session_.model(), texts_, ToWindows1251(deviceType).value_or(Text())});
 }
 
+void MainWindow::commandPrintSetup() {
+    reportPrinter_.setUpPage(this);
+}
+
 void MainWindow::commandPrintPreview() {
-    ShowReportPreview(this, reportPages(), QFileInfo(session_.fileName()).fileName());
+    reportPrinter_.preview(this, reportPages(), QFileInfo(session_.fileName()).fileName());
+}
+
+void MainWindow::commandPrint() {
+    reportPrinter_.print(this, reportPages(), QFileInfo(session_.fileName()).fileName());
 }
 
 void MainWindow::commandExportPdf() {
     const QFileInfo project(session_.fileName());
     ExportReportPdf(this, reportPages(), project.fileName(),
                     QDir(session_.dialogDirectory).filePath(project.completeBaseName() + ".pdf"));
+}
+
+void MainWindow::commandHelpContents() {
+    openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::Contents);
+}
+
+void MainWindow::commandWhatsNew() {
+    openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::WhatsNew);
+}
+
+void MainWindow::commandAbout() {
+    about_->exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -474,7 +458,7 @@ void MainWindow::updateTitle() {
 }
 
 void MainWindow::rebuildRecentMenu() {
-    QMenu* file = menus_[static_cast<int>(MenuId::File)];
+    QMenu* file = menus_.at(MenuId::File);
     for (QAction* old : recentActions_) {
         file->removeAction(old);
         old->deleteLater();

@@ -9,12 +9,14 @@
 #include "journal/journal_recording.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
+#include "link/link_texts.h"
 #include "link/serial_port_driver.h"
 #include "link/wire_trace.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
 #include "project/atomic_save.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace skarvion::cli {
@@ -60,13 +62,6 @@ struct TerminalTransfer {
     }
 };
 
-// The fields a verify found otherwise, one line each, as diff names them.
-void tellDifferences(const TransferResult& result) {
-    for (const FieldDifference& d : result.differences)
-        fail(ExitFailed, QString::fromStdString("write: verify: " + d.path + ": written " +
-                                                d.written + ", read back " + d.read));
-}
-
 // Records a device operation unless --journal off. A journal that fails is
 // told on standard error; the operation's own result stands.
 void journalOperation(bool wanted, const DeviceOperationReport& report,
@@ -78,17 +73,29 @@ void journalOperation(bool wanted, const DeviceOperationReport& report,
     if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
 }
 
-// The exchange has told the user of a failure on the terminal already.
-int exitCodeOf(const TransferResult& result, const QString& command) {
+// Tells how the transfer ended: its closing message on success; on failure
+// one line with the port, the step that failed and the closing message.
+int reportTransfer(const TransferResult& result, const QString& command, const QString& port,
+                   const TerminalTransferView& view) {
     switch (result.outcome) {
     case TransferOutcome::Success:
+        std::fprintf(stderr, "%s\n", view.closingText().toLocal8Bit().constData());
         return ExitSuccess;
     case TransferOutcome::Cancelled:
         return fail(ExitFailed, command + ": cancelled, nothing was sent");
     case TransferOutcome::Failure:
         break;
     }
-    return ExitFailed;
+    // A port that would not open is the reason, not the silence that followed;
+    // other details (the fields a verify found otherwise) follow the step.
+    const FailedStep& step = result.failedStep;
+    const QString detail = QString::fromStdString(step.detail);
+    QString why = view.resolve(FailedStepText(step));
+    if (step.key == LinkKey::PortNotOpened)
+        why = detail;
+    else if (!detail.isEmpty())
+        why += " (" + detail + ")";
+    return fail(ExitFailed, port + ": " + why + ": " + view.closingText());
 }
 
 } // namespace
@@ -120,10 +127,18 @@ int commandRead(const QStringList& arguments) {
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitFailed, applied.failure());
+        return fail(ExitBadInput, applied.failure());
+    // What can be known before the device is touched is checked first, so
+    // that a read is not done for nothing.
+    const QString output = parser.value(OutputOption);
+    if (output != StandardOutputName) {
+        if (const Status usable = CheckOutputTarget(output); !usable.ok())
+            return fail(ExitFailed, usable.failure());
+    }
 
+    const QString portName = parser.value(PortOption);
     SerialPortDriver port;
-    port.setPortName(parser.value(PortOption).toStdString());
+    port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, true);
     transfer.traceWhen(parser);
     ConfigurationModel model = StartupModel();
@@ -133,13 +148,13 @@ int commandRead(const QStringList& arguments) {
     if (read.outcome != TransferOutcome::Cancelled) {
         const bool done = read.succeeded();
         journalOperation(*journaled,
-                         {JournalOperation::Read, parser.value(PortOption),
-                          model.PrintInfo.FirmwareVersion, std::string(read.failedStep.key),
-                          parser.value(OutputOption)},
+                         {JournalOperation::Read, portName, model.PrintInfo.FirmwareVersion,
+                          std::string(read.failedStep.key), output},
                          done ? &model : nullptr, texts);
     }
-    if (!read.succeeded()) return exitCodeOf(read, "read");
-    const int saved = saveProject(parser.value(OutputOption), model);
+    if (const int told = reportTransfer(read, "read", portName, transfer.view); told != ExitSuccess)
+        return told;
+    const int saved = saveProject(output, model);
     return saved == ExitSuccess && !traced ? ExitFailed : saved;
 }
 
@@ -157,28 +172,28 @@ int commandWrite(const QStringList& arguments) {
     if (!journaled) return ExitBadInput;
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitFailed, applied.failure());
+        return fail(ExitBadInput, applied.failure());
     const auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
 
+    const QString portName = parser.value(PortOption);
     SerialPortDriver port;
-    port.setPortName(parser.value(PortOption).toStdString());
+    port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
     transfer.traceWhen(parser);
     const TransferResult written =
         WriteDevice(*loaded, WorkCode, port, transfer.environment, !parser.isSet(NoVerifyOption));
     const bool traced = transfer.saveTrace(parser);
-    tellDifferences(written);
     if (written.outcome != TransferOutcome::Cancelled) {
         journalOperation(*journaled,
                          {JournalOperation::Write,
-                          parser.value(PortOption),
+                          portName,
                           {},
                           std::string(written.failedStep.key),
                           parser.positionalArguments().first()},
                          &*loaded, texts);
     }
-    const int code = exitCodeOf(written, "write");
+    const int code = reportTransfer(written, "write", portName, transfer.view);
     return code == ExitSuccess && !traced ? ExitFailed : code;
 }
 

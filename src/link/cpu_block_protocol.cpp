@@ -60,6 +60,18 @@ TransferResult echoMismatch() {
 TransferResult notConfirmed() {
     return failedAt(LinkKey::DataCheck, std::nullopt, false);
 }
+TransferResult deviceGoneOnRead() {
+    return failedAt(LinkKey::DeviceGone, MessageKind::Information, false);
+}
+TransferResult deviceGoneOnWrite() {
+    return failedAt(LinkKey::DeviceGone, MessageKind::Error, true);
+}
+TransferResult floodedOnRead() {
+    return failedAt(LinkKey::DeviceFlood, MessageKind::Information, false);
+}
+TransferResult floodedOnWrite() {
+    return failedAt(LinkKey::DeviceFlood, MessageKind::Error, true);
+}
 
 // The line went away: the device was unplugged or hung up.
 TransferResult deviceLost() {
@@ -170,6 +182,14 @@ void CpuBlockProtocol::send(std::string_view bytes, std::uint32_t waitAfterEachM
     sendingCommand_ = false;
 }
 
+// What went wrong on the line itself, if anything: a flood, or a device that
+// went away. Either makes any answer taken since the last clear worthless.
+template <typename Result> std::optional<Result> CpuBlockProtocol::lineFault() const {
+    if (capture_.overflowed()) return Result::Flooded;
+    if (capture_.lineLost()) return Result::DeviceGone;
+    return std::nullopt;
+}
+
 void CpuBlockProtocol::setStep(int position) {
     const int step = std::clamp(position, 0, Range);
     env_.progress.setStepProgress(step);
@@ -221,6 +241,7 @@ ReadDumpResult CpuBlockProtocol::readDump(LinkText stepLabel) {
         true);
     if (interrupted()) return ReadDumpResult::NoData;
     const std::string reply = capture_.GetReceived();
+    if (const auto fault = lineFault<ReadDumpResult>()) return *fault;
     if (reply.size() <= Wire::EndMarker.size() || !endsWith(reply, Wire::EndMarker))
         return ReadDumpResult::NoData;
 
@@ -232,6 +253,10 @@ ReadDumpResult CpuBlockProtocol::readDump(LinkText stepLabel) {
     wait(DumpAnswerMs);
     if (interrupted()) return ReadDumpResult::NoData;
     const std::string dump = capture_.GetReceived();
+    // A device that sent its data and then nothing more has gone, whatever
+    // version it is; a header cut short by the line going away is no version.
+    if (const auto fault = lineFault<ReadDumpResult>()) return *fault;
+    if (dump.empty()) return ReadDumpResult::DeviceGone;
     firmwareVersion_ = FirmwareVersionFromDump(dump);
     if (!startsWith(dump, Wire::DumpHeader)) return ReadDumpResult::WrongDumpHeader;
     dumpText_ = dump.substr(Wire::DumpHeader.size());
@@ -252,6 +277,8 @@ WriteDataResult CpuBlockProtocol::writeData(const std::string& dataBlock) {
     wait(WriteDumpAnswerMs);
     if (interrupted()) return WriteDataResult::EchoMismatch;
     const std::string dump = capture_.GetReceived();
+    if (const auto fault = lineFault<WriteDataResult>()) return *fault;
+    if (dump.empty()) return WriteDataResult::DeviceGone;
     if (!startsWith(dump, Wire::DumpHeader)) {
         setStep(Range);
         return WriteDataResult::WrongDumpHeader;
@@ -286,7 +313,8 @@ WriteDataResult CpuBlockProtocol::writeData(const std::string& dataBlock) {
     });
     sendingCommand_ = false;
     if (interrupted()) return WriteDataResult::EchoMismatch;
-    if (capture_.GetReceived() != frame) return WriteDataResult::EchoMismatch;
+    if (capture_.GetReceived() != frame)
+        return lineFault<WriteDataResult>().value_or(WriteDataResult::EchoMismatch);
 
     // The last moment the user may stop: from the commit on, the device changes.
     if (interrupted()) return WriteDataResult::EchoMismatch;
@@ -324,6 +352,10 @@ TransferResult CpuBlockProtocol::readOperation() {
         return noData();
     case ReadDumpResult::WrongDumpHeader:
         return otherVersionOnRead();
+    case ReadDumpResult::DeviceGone:
+        return deviceGoneOnRead();
+    case ReadDumpResult::Flooded:
+        return floodedOnRead();
     case ReadDumpResult::Read:
         break;
     }
@@ -361,6 +393,10 @@ TransferResult CpuBlockProtocol::writeOperation(std::string_view payload, std::s
         return echoMismatch();
     case WriteDataResult::WrongDumpHeader:
         return otherVersionOnWrite();
+    case WriteDataResult::DeviceGone:
+        return deviceGoneOnWrite();
+    case WriteDataResult::Flooded:
+        return floodedOnWrite();
     case WriteDataResult::Written:
         break;
     }

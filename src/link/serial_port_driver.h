@@ -7,6 +7,7 @@
 
 #include "link/link_interfaces.h"
 #include "link/port_status_line.h"
+#include "link/protocol_codec.h"
 #include "link/receive_capture.h"
 #include "link/serial_connection.h"
 
@@ -58,6 +59,7 @@ class SerialPortDriver : public LinkPort {
     void StopCapture() override { capture_.StopCapture(); }
     void ClearReceived() override { capture_.ClearReceived(); }
     std::string GetReceived() const override { return capture_.GetReceived(); }
+    bool overflowed() const override { return capture_.overflowed(); }
     bool lineLost() const override { return lost_; }
     std::string displayName() const override;
     void setTrace(WireTrace* trace) override;
@@ -70,7 +72,7 @@ class SerialPortDriver : public LinkPort {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string portName_;
     std::vector<std::string> ports_;
-    ReceiveCapture capture_;
+    ReceiveCapture capture_{CaptureLimit};
     LineSettings settings_;
     std::string openFailure_;
     bool lost_ = false;

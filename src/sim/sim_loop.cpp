@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <poll.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int IdlePollMs = 200;
 constexpr int MaxPacingPollMs = 10;
 constexpr int NoProgramRetryMs = 50;
+constexpr std::size_t FloodChunk = 4096;
 
 std::int64_t nowUs() {
     return SimulatorCore::nowUs();
@@ -23,23 +25,19 @@ std::int64_t nowUs() {
 
 class Simulator {
   public:
-    Simulator(const SimOptions& options, PseudoTerminal& terminal)
-        : options_(options), terminal_(terminal), fd_(terminal.masterFd()),
-          core_(options.transmitter, options.statePath,
-                [this](const std::string& line) { report(line); }) {}
+    Simulator(const SimOptions& options, int fd)
+        : options_(options), fd_(fd), core_(options.transmitter, options.statePath,
+                                            [this](const std::string& line) { report(line); }) {}
 
     int run(const volatile std::sig_atomic_t& stop) {
-        while (!stop) {
+        while (!stop && !gone_) {
             if (!step()) return 1;
-            if (core_.hungUp(nowUs())) {
-                // Like a device unplugged: the terminal goes away with it.
-                report("hung up the line");
-                terminal_.close();
-                return 0;
-            }
         }
         return 0;
     }
+
+    // The device went away: its end of the line is to be closed.
+    bool gone() const { return gone_; }
 
   private:
     void report(const std::string& line) const {
@@ -47,10 +45,19 @@ class Simulator {
     }
 
     int pollTimeoutMs(std::int64_t now) const {
-        const auto next = core_.nextDueUs();
+        if (core_.floods(now)) return MaxPacingPollMs;
+        auto next = core_.nextDueUs();
+        if (const auto vanish = core_.vanishesAtUs())
+            next = next ? std::min(*next, *vanish) : *vanish;
         if (!next) return IdlePollMs;
         return static_cast<int>(
             std::clamp<std::int64_t>((*next - now + 999) / 1000, 0, MaxPacingPollMs));
+    }
+
+    // As many bytes as the line takes, none of them an end marker.
+    void flood() const {
+        static const std::string junk(FloodChunk, 'U');
+        [[maybe_unused]] const ssize_t written = ::write(fd_, junk.data(), junk.size());
     }
 
     void sendDue(std::int64_t now) {
@@ -77,8 +84,16 @@ class Simulator {
     }
 
     bool step() {
+        const auto vanish = core_.vanishesAtUs();
+        if (!core_.nextDueUs() && vanish && nowUs() >= *vanish) {
+            report("the device goes away");
+            gone_ = true;
+            return true;
+        }
         sendDue(nowUs());
-        pollfd p{fd_, POLLIN, 0};
+        if (core_.floods(nowUs())) flood();
+        const short events = core_.floods(nowUs()) ? POLLIN | POLLOUT : POLLIN;
+        pollfd p{fd_, events, 0};
         const int ready = ::poll(&p, 1, pollTimeoutMs(nowUs()));
         if (ready < 0) {
             if (errno == EINTR) return true;
@@ -94,24 +109,28 @@ class Simulator {
                 return true;
             }
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
+        } else if (!(p.revents & (POLLHUP | POLLERR))) {
+            return true; // room to flood into
         }
         programGone();
         return true;
     }
 
     const SimOptions& options_;
-    PseudoTerminal& terminal_;
     int fd_;
     SimulatorCore core_;
     bool connected_ = false;
+    bool gone_ = false;
 };
 
 } // namespace
 
 int RunSimulator(const SimOptions& options, PseudoTerminal& terminal,
                  const volatile std::sig_atomic_t& stop) {
-    Simulator simulator(options, terminal);
-    return simulator.run(stop);
+    Simulator simulator(options, terminal.masterFd());
+    const int code = simulator.run(stop);
+    if (simulator.gone()) terminal.close();
+    return code;
 }
 
 } // namespace skarvion::sim

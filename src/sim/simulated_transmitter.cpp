@@ -65,28 +65,29 @@ std::vector<std::string> SimulatedTransmitter::takeLog() {
 }
 
 void SimulatedTransmitter::answer(std::vector<Answer>& answers, std::string bytes, int delayMs,
-                                  std::uint32_t windowMs) {
+                                  std::uint32_t windowMs, Answer::Then then) {
     if (options_.silent) return;
     if (options_.late) {
         const std::uint32_t needed =
             lineTimeMs(bytes.size()) + std::min(LateMarginMs, windowMs / 3);
         delayMs = std::max(delayMs, static_cast<int>(windowMs > needed ? windowMs - needed : 0));
     }
-    answers.push_back({std::move(bytes), delayMs, false});
+    answers.push_back({std::move(bytes), delayMs, then});
 }
 
 void SimulatedTransmitter::hangUpNow(std::vector<Answer>& answers, std::string lastBytes,
                                      int delayMs) {
     log_.push_back("hanging up");
     lineDropped();
-    answers.push_back({std::move(lastBytes), delayMs, true});
+    answers.push_back({std::move(lastBytes), delayMs, Answer::Then::Vanish});
 }
 
 std::vector<Answer> SimulatedTransmitter::receive(std::string_view bytes) {
     std::vector<Answer> answers;
     for (char byte : bytes) {
         onByte(byte, answers);
-        if (!answers.empty() && answers.back().hangUp) break; // the rest never arrives
+        // A device that goes away takes nothing more.
+        if (!answers.empty() && answers.back().then == Answer::Then::Vanish) break;
     }
     return answers;
 }
@@ -126,6 +127,9 @@ bool SimulatedTransmitter::onCommand(std::vector<Answer>& answers) {
     } else if (endsWith(p, Wire::AtProbe) || endsWith(p, Wire::DumpProbe)) {
         log_.push_back(endsWith(p, Wire::AtProbe) ? "probe AT" : "probe DUMP005");
         answer(answers, std::string(Ok), ProbeDelayMs, ListenWindow::Probe);
+    } else if (endsWith(p, Wire::ReadCommand) && options_.flood) {
+        log_.push_back("read: flooding the line");
+        answer(answers, {}, DataDelayMs, ListenWindow::ReadData, Answer::Then::Flood);
     } else if (endsWith(p, Wire::ReadCommand)) {
         log_.push_back("read: sending " + std::to_string(stored_.size()) + " bytes");
         std::string data = stored_ + std::string(Wire::EndMarker);
@@ -134,9 +138,7 @@ bool SimulatedTransmitter::onCommand(std::vector<Answer>& answers) {
         else
             answer(answers, std::move(data), DataDelayMs, ListenWindow::ReadData);
     } else if (endsWith(p, Wire::DumpCommand)) {
-        log_.push_back("dump header " + options_.dumpHeader);
-        answer(answers, options_.dumpHeader + options_.identification, ProbeDelayMs,
-               ListenWindow::DumpHeader);
+        onDumpHeader(answers);
     } else if (endsWith(p, Wire::FrameStart)) {
         frame_ = std::string(Wire::FrameStart);
         frameRemaining_ = DataBlockSize + Wire::EndMarker.size();
@@ -153,6 +155,25 @@ bool SimulatedTransmitter::onCommand(std::vector<Answer>& answers) {
         return false;
     }
     return true;
+}
+
+void SimulatedTransmitter::onDumpHeader(std::vector<Answer>& answers) {
+    const std::string header = options_.dumpHeader + options_.identification;
+    switch (options_.vanish) {
+    case Vanish::Never:
+        log_.push_back("dump header " + options_.dumpHeader);
+        answer(answers, header, ProbeDelayMs, ListenWindow::DumpHeader);
+        return;
+    case Vanish::BeforeDumpHeader:
+        log_.push_back("dump header asked: going away");
+        answer(answers, {}, 0, ListenWindow::DumpHeader, Answer::Then::Vanish);
+        return;
+    case Vanish::InDumpHeader:
+        log_.push_back("dump header: going away halfway through");
+        answer(answers, header.substr(0, header.size() / 2), ProbeDelayMs, ListenWindow::DumpHeader,
+               Answer::Then::Vanish);
+        return;
+    }
 }
 
 void SimulatedTransmitter::onFrameComplete(std::vector<Answer>& answers) {

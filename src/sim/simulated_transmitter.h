@@ -12,12 +12,21 @@
 
 namespace skarvion::sim {
 
+// When the device goes away (its end of the line closes).
+enum class Vanish : std::uint8_t {
+    Never,
+    BeforeDumpHeader, // asked for the dump header, it goes without a word
+    InDumpHeader,     // it goes halfway through the dump header
+};
+
 struct TransmitterOptions {
     bool silent = false;                          // answers nothing at all
     std::string dumpHeader = "DUMP005";           // another value: a wrong dump header
     std::string identification = " SK2050 v5.10"; // follows the dump header
     bool corruptEcho = false;                     // echoes the frame with one byte changed
     std::string workCode = "8461";
+    Vanish vanish = Vanish::Never;
+    bool flood = false; // answers a read with bytes without end, as fast as the line takes them
     // Confirms a commit but keeps a configuration with one setting changed
     // (input 1's reaction time one step longer), as a failing memory would.
     bool storeOther = false;
@@ -29,11 +38,12 @@ struct TransmitterOptions {
 };
 
 // Bytes to send, and how long the device takes before it starts sending them.
-// With hangUp the device drops the line once these bytes are sent.
+// After them the device may go away, or flood the line.
 struct Answer {
+    enum class Then : std::uint8_t { Nothing, Vanish, Flood };
     std::string bytes;
     int delayMs = 0;
-    bool hangUp = false;
+    Then then = Then::Nothing;
 };
 
 class SimulatedTransmitter {
@@ -62,10 +72,13 @@ class SimulatedTransmitter {
     void onFrameComplete(std::vector<Answer>& answers);
     void onCommit(std::vector<Answer>& answers);
     // An answer that takes delayMs, or with the late option the longest delay
-    // that still has its last byte arrive within the program's listening window.
+    // that still has its last byte arrive within the program's listening
+    // window (windowMs from the end of the command).
     void answer(std::vector<Answer>& answers, std::string bytes, int delayMs,
-                std::uint32_t windowMs);
+                std::uint32_t windowMs, Answer::Then then = Answer::Then::Nothing);
+    // Sends lastBytes, then goes away; nothing received after it is taken.
     void hangUpNow(std::vector<Answer>& answers, std::string lastBytes, int delayMs);
+    void onDumpHeader(std::vector<Answer>& answers);
 
     TransmitterOptions options_;
     std::string stored_;

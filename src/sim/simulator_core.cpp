@@ -8,6 +8,8 @@ namespace skarvion::sim {
 
 namespace {
 
+constexpr std::int64_t VanishGraceUs = 30'000;
+
 std::string initialData(const std::string& statePath) {
     if (!statePath.empty())
         if (auto stored = LoadState(statePath)) return *stored;
@@ -26,15 +28,12 @@ std::int64_t SimulatorCore::nowUs() {
 }
 
 void SimulatorCore::received(std::string_view bytes, std::int64_t nowUs) {
-    if (hangUpAtUs_) return;
+    if (vanishAtUs_) return; // going away: nothing more is taken
     const int commitsBefore = device_.commits();
     for (Answer& a : device_.receive(bytes)) {
-        const std::int64_t sentUs =
-            output_.schedule(a.bytes, nowUs + std::int64_t{a.delayMs} * 1000);
-        if (a.hangUp) {
-            hangUpAtUs_ = sentUs;
-            break;
-        }
+        output_.schedule(a.bytes, nowUs + std::int64_t{a.delayMs} * 1000);
+        if (a.then == Answer::Then::Vanish) vanishAtUs_ = output_.lineFreeUs() + VanishGraceUs;
+        if (a.then == Answer::Then::Flood) floodFromUs_ = output_.lineFreeUs();
     }
     for (const std::string& line : device_.takeLog())
         report(line);
@@ -43,10 +42,10 @@ void SimulatorCore::received(std::string_view bytes, std::int64_t nowUs) {
         report("cannot write the state file " + statePath_);
 }
 
-std::optional<std::int64_t> SimulatorCore::nextDueUs() const {
+std::optional<std::int64_t> SimulatorCore::nextEventUs() const {
     const auto next = output_.nextDueUs();
-    if (!hangUpAtUs_ || (next && *next < *hangUpAtUs_)) return next;
-    return hangUpAtUs_;
+    if (!vanishAtUs_ || (next && *next < *vanishAtUs_)) return next;
+    return vanishAtUs_;
 }
 
 std::string SimulatorCore::takeDue(std::int64_t nowUs) {
@@ -58,7 +57,7 @@ std::string SimulatorCore::takeDue(std::int64_t nowUs) {
 void SimulatorCore::lineDropped() {
     device_.lineDropped();
     output_.clear();
-    hangUpAtUs_.reset();
+    floodFromUs_.reset();
 }
 
 } // namespace skarvion::sim

@@ -31,16 +31,26 @@ class SimulatorCore {
     void consume(std::size_t count) { output_.consume(count); }
     // Due bytes, removed.
     std::string takeDue(std::int64_t nowUs);
-    // When the next answer byte is due or the device hangs up, whichever comes first.
-    std::optional<std::int64_t> nextDueUs() const;
+    std::optional<std::int64_t> nextDueUs() const { return output_.nextDueUs(); }
     // The program went away: half-received input and unsent answers are dropped.
-    // A device that hung up answers again from here on.
     void lineDropped();
-    // Whether the device has hung up the line by now (its last bytes sent);
-    // until the line is dropped it takes nothing more.
-    bool hungUp(std::int64_t nowUs) const { return hangUpAtUs_ && nowUs >= *hangUpAtUs_; }
     // Unsent answers are dropped (the line could not carry them).
     void dropOutput() { output_.clear(); }
+
+    // When the device goes away (its end of the line closes), if it was told
+    // to: a little after its last answer has left, so that the program can
+    // read it first, as on a line that is cut.
+    std::optional<std::int64_t> vanishesAtUs() const { return vanishAtUs_; }
+    // Whether the device has gone away by now; until it comes back it takes
+    // nothing more.
+    bool gone(std::int64_t nowUs) const { return vanishAtUs_ && nowUs >= *vanishAtUs_; }
+    // The device is there again (a new connection to the in-program device).
+    void comeBack() { vanishAtUs_.reset(); }
+    // When the next answer byte is due or the device goes away, whichever is first.
+    std::optional<std::int64_t> nextEventUs() const;
+    // Whether the device floods the line at this time: bytes without end, as
+    // fast as the line takes them, until the program goes away.
+    bool floods(std::int64_t nowUs) const { return floodFromUs_ && nowUs >= *floodFromUs_; }
 
     const SimulatedTransmitter& device() const { return device_; }
 
@@ -55,7 +65,8 @@ class SimulatorCore {
     Report report_;
     SimulatedTransmitter device_;
     PacedOutput output_;
-    std::optional<std::int64_t> hangUpAtUs_;
+    std::optional<std::int64_t> vanishAtUs_;
+    std::optional<std::int64_t> floodFromUs_;
 };
 
 } // namespace skarvion::sim

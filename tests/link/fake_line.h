@@ -31,6 +31,10 @@ struct DeviceScript {
     bool storeOther = false; // keeps the committed payload with byte 1 changed
     std::uint32_t replyDelayMs = 5;
     std::uint32_t commitReplyDelayMs = 300;
+    // The device goes away after this many bytes of its dump-header answer.
+    std::optional<std::size_t> goneInDumpAnswerAt;
+    // The device answers a read with this many bytes without an end marker.
+    std::size_t floodBytes = 0;
 };
 
 struct SentByte {
@@ -95,12 +99,13 @@ class FakeLine : public LinkPort,
     std::string openFailure() const override;
     std::string displayName() const override { return "ttyFAKE0"; }
     void setTrace(WireTrace* trace) override { trace_ = trace; }
-    bool lineLost() const override { return lost_; }
     bool sendByte(std::uint8_t byte) override;
     void StartCapture() override { capture_.StartCapture(); }
     void StopCapture() override { capture_.StopCapture(); }
     void ClearReceived() override { capture_.ClearReceived(); }
     std::string GetReceived() const override { return capture_.GetReceived(); }
+    bool overflowed() const override { return capture_.overflowed(); }
+    bool lineLost() const override { return lost_; }
 
     // Clock and pump
     std::uint32_t tickCount() const override { return now_; }
@@ -121,10 +126,11 @@ class FakeLine : public LinkPort,
     struct Reply {
         std::uint32_t dueTick;
         std::string bytes;
+        bool thenLineLost = false;
     };
     void deviceReceives(char byte);
     bool deviceCommand();
-    void reply(std::string bytes, std::uint32_t delayMs);
+    void reply(std::string bytes, std::uint32_t delayMs, bool thenLineLost = false);
     void deliverDue();
 
     std::uint32_t now_ = StartTick;

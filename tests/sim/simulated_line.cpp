@@ -37,7 +37,7 @@ void SimulatedLine::deliverDue() {
         if (trace_) trace_->received(bytes);
         capture_.deliver(bytes.data(), bytes.size());
     }
-    lost_ = core_.hungUp(nowUs());
+    lost_ = core_.gone(nowUs());
 }
 
 } // namespace skarvion::testing

@@ -125,13 +125,13 @@ TEST(SimulatedTransmitter, HangUpComesHalfwayThroughAFrame) {
     const std::string frame = frameFor("8461");
     const std::vector<Answer> answers = writing.receive(frame + "*****");
     ASSERT_EQ(answers.size(), 1u) << "nothing after the hang-up is taken";
-    EXPECT_TRUE(answers[0].hangUp);
+    EXPECT_EQ(answers[0].then, Answer::Then::Vanish);
     EXPECT_EQ(answers[0].bytes, "");
 
     SimulatedTransmitter reading(options, std::string(100, 'd'));
     const std::vector<Answer> data = reading.receive("#####");
     ASSERT_EQ(data.size(), 1u);
-    EXPECT_TRUE(data[0].hangUp);
+    EXPECT_EQ(data[0].then, Answer::Then::Vanish);
     EXPECT_EQ(data[0].bytes, std::string(52, 'd')) << "half of the data and its end marker";
 }
 
@@ -160,5 +160,29 @@ TEST(SimulatedTransmitter, LateAnswersEndJustBeforeTheProgramStopsListening) {
         EXPECT_LT(endsAt, c.windowMs);
         EXPECT_GE(endsAt, c.windowMs - std::min<std::uint32_t>(200, c.windowMs / 3))
             << "late, with a margin a busy computer still meets";
+    }
+}
+
+// The faults a test asks for: a device that goes away when asked for its dump
+// header, before it or halfway through, and one that floods the line.
+TEST(SimulatedTransmitter, GoesAwayOrFloodsWhenToldTo) {
+    const struct {
+        TransmitterOptions options;
+        const char* command;
+        std::string bytes;
+        Answer::Then then;
+    } cases[] = {
+        {{.vanish = Vanish::BeforeDumpHeader}, "%%%%%", "", Answer::Then::Vanish},
+        {{.vanish = Vanish::InDumpHeader}, "%%%%%", "DUMP005 SK", Answer::Then::Vanish},
+        {{.flood = true}, "#####", "", Answer::Then::Flood},
+        {{.flood = true}, "%%%%%", "DUMP005 SK2050 v5.10", Answer::Then::Nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        SimulatedTransmitter device(c.options, "stored");
+        const std::vector<Answer> answers = device.receive(c.command);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].bytes, c.bytes);
+        EXPECT_EQ(answers[0].then, c.then);
     }
 }
