@@ -76,6 +76,9 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     createCentralArea();
     options_ = new SettingsDialog(preferences_, texts_, programDirectory(), this);
     transfer_ = new TransferDialog(texts_, this);
+    // The traces of the last device operations, for "Save trace..." and support.
+    transfer_->setTraceFolder(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("traces"));
     launcher_ = std::make_unique<QtDesktopLauncher>();
     audio_ = new AudioDialog(this);
     about_ = new AboutDialog(*launcher_, this);
@@ -255,6 +258,7 @@ void MainWindow::refreshPorts() {
             }
         }
     }
+    knownPorts_ = ports;
     options_->setPorts(ports, simulator_->available());
     options_->loadStoredValues();
     const bool usable = !options_->selectedPort().isEmpty() || !ports.isEmpty();
@@ -269,9 +273,12 @@ void MainWindow::applyPort() {
 
 void MainWindow::showPortLine() {
     QString line = FromWindows1251(port_->statusLine(texts_.text("STATUSHEADER_1")));
-    if (options_->selectedPort().isEmpty())
+    const QString chosen = options_->selectedPort();
+    if (chosen.isEmpty())
         line = uiText(texts_, "STATUSHEADER_1") + "no serial port chosen" +
                (simulator_->available() ? " (Settings offers a simulated device)" : "");
+    else if (!portPresent(chosen))
+        line += uiText(texts_, "F4_PORT_ABSENT");
     portLine_->setText(line);
 }
 
@@ -321,7 +328,8 @@ void MainWindow::commandRead() {
 }
 
 void MainWindow::commandWrite() {
-    const TransferResult result = transfer_->write(session_.model(), WorkCode, *port_);
+    const TransferResult result =
+        transfer_->write(session_.model(), WorkCode, *port_, options_->verifyAfterWrite());
     const TransferOutcome outcome = result.outcome;
     port_->close();
     if (outcome != TransferOutcome::Cancelled) {

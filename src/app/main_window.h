@@ -120,6 +120,10 @@ class MainWindow : public QMainWindow {
     void refreshPorts();
     void applyPort();
     void showPortLine();
+    // Whether the port was in the system's list when the ports were last looked at.
+    bool portPresent(const QString& port) const {
+        return knownPorts_.contains(port, Qt::CaseInsensitive);
+    }
     QString programDirectory() const;
     ShellDialogs& dialogs() { return ownDialogs_ ? *ownDialogs_ : *externalDialogs_; }
 
@@ -133,6 +137,7 @@ class MainWindow : public QMainWindow {
     RecentFiles recent_;
     std::unique_ptr<SerialPortDriver> port_;
     std::unique_ptr<SimulatedDevice> simulator_;
+    QStringList knownPorts_; // the ports the system listed when last looked at
     std::unique_ptr<DesktopLauncher> launcher_;
     ReportPrinter reportPrinter_;
 

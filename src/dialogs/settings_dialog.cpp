@@ -149,6 +149,9 @@ void SettingsDialog::buildPortPage() {
     connect(portSelector_, &QComboBox::activated, this, &SettingsDialog::onPortChosen);
     auto* layout = new QFormLayout(page);
     layout->addRow(portLabel_, portSelector_);
+    verifyBox_ = new QCheckBox;
+    verifyBox_->setObjectName("VerifyAfterWrite");
+    layout->addRow(verifyBox_);
     pages_->addTab(page, QString());
 }
 
@@ -217,6 +220,8 @@ void SettingsDialog::applyTexts() {
     workDirGroup_->setTitle(text("F4_OPT_L1_FILE_WD"));
     programDirBox_->setText(text("F4_OPT_L1_USE_PD"));
     portLabel_->setText(text("F4_OPT_L2_CPU_COM"));
+    verifyBox_->setText(text("F4_VERIFY_WRITE"));
+    verifyBox_->setAccessibleName(verifyBox_->text());
     languageLabel_->setText(text("F4_OPT_L5_LANG"));
     addLanguageGroup_->setTitle(text("F4_OPT_L5_EX_S_L"));
 }
@@ -232,6 +237,7 @@ void SettingsDialog::fillLanguageSelector() {
 void SettingsDialog::loadStoredValues() {
     models_ = buildDeviceModelList(preferences_);
     if (const auto count = preferences_.fileCount()) fileListLength_->setNumber(*count);
+    verifyBox_->setChecked(preferences_.verifyAfterWrite());
     const WorkingDirectory dir = resolveWorkPath(preferences_, programDirectory_);
     showWorkingDirectory(dir.path, dir.isProgramDirectory);
 }
@@ -242,7 +248,8 @@ void SettingsDialog::setPorts(const QStringList& ports, bool offerSimulatedDevic
     const int index = resolveCpuPort(preferences_, ports);
     if (offerSimulatedDevice) portSelector_->addItem(SimulatedDevice);
     portSelector_->setCurrentIndex(index);
-    if (index < 0) portSelector_->setEditText(QString());
+    // A stored port that is absent stays chosen, shown by its name.
+    if (index < 0) portSelector_->setEditText(preferences_.cpuPort().value_or(QString()));
 }
 
 QString SettingsDialog::selectedPort() const {
@@ -273,6 +280,10 @@ bool SettingsDialog::execOnPage(Page page) {
     return accepted;
 }
 
+bool SettingsDialog::verifyAfterWrite() const {
+    return verifyBox_->isChecked();
+}
+
 int SettingsDialog::fileListLength() const {
     return fileListLength_->number();
 }
@@ -289,13 +300,18 @@ void SettingsDialog::storeValues() {
     preferences_.setSettingPlugin(models_.selectedType);
     preferences_.setCpuPort(selectedPort());
     preferences_.setFileCount(fileListLength());
+    preferences_.setVerifyAfterWrite(verifyAfterWrite());
     preferences_.setWorkPath(workingDirectory_);
     preferences_.sync();
 }
 
 void SettingsDialog::captureForCancel() {
-    captured_ = {fileListLength(), workingDirectory_, programDirBox_->isChecked(),
-                 portSelector_->currentIndex(), portSelector_->currentText()};
+    captured_ = {fileListLength(),
+                 workingDirectory_,
+                 programDirBox_->isChecked(),
+                 portSelector_->currentIndex(),
+                 portSelector_->currentText(),
+                 verifyBox_->isChecked()};
 }
 
 void SettingsDialog::restoreCaptured() {
@@ -303,6 +319,7 @@ void SettingsDialog::restoreCaptured() {
     showWorkingDirectory(captured_.workingDirectory, captured_.programDirectory);
     portSelector_->setCurrentIndex(captured_.portIndex);
     portSelector_->setEditText(captured_.portText);
+    verifyBox_->setChecked(captured_.verifyAfterWrite);
 }
 
 void SettingsDialog::showWorkingDirectory(const QString& path, bool isProgramDirectory) {

@@ -49,6 +49,8 @@ class SettingsDialog : public QDialog {
     bool execOnPage(Page page);
 
     int fileListLength() const;
+    // Whether a write is read back from the device and compared.
+    bool verifyAfterWrite() const;
     QString workingDirectory() const;
     LanguageInfo selectedLanguage() const;
     const DeviceModelList& deviceModels() const { return models_; }
@@ -92,6 +94,7 @@ class SettingsDialog : public QDialog {
         bool programDirectory = false;
         int portIndex = -1;
         QString portText;
+        bool verifyAfterWrite = true;
     } captured_;
 
     QTabWidget* pages_ = nullptr;
@@ -103,6 +106,7 @@ class SettingsDialog : public QDialog {
     QCheckBox* programDirBox_ = nullptr;
     QPushButton* browseButton_ = nullptr;
     QLabel* portLabel_ = nullptr;
+    QCheckBox* verifyBox_ = nullptr;
     QComboBox* portSelector_ = nullptr;
     QWidget* linePage_ = nullptr;
     QLabel* languageLabel_ = nullptr;

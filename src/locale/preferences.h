@@ -31,6 +31,7 @@ class Preferences {
     static inline const QString RegisteredLanguageName = QStringLiteral("1Main_LanguagName");
     static inline const QString RecentFilePrefix = QStringLiteral("File");
     static inline const QString BaseHelpFile = QStringLiteral("BaseHelpFile");
+    static inline const QString VerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
 
     // At most this many recent files are stored ("File1".."File16").
     static constexpr int MaxRecentFiles = 16;
@@ -71,6 +72,9 @@ class Preferences {
     std::optional<QString> settingPlugin() const { return readString(SettingPlugin); }
     void setSettingPlugin(const QString& type) { writeString(SettingPlugin, type); }
     std::optional<QString> baseHelpFile() const { return readString(BaseHelpFile); }
+    // Whether a write is read back and compared; on unless turned off.
+    bool verifyAfterWrite() const { return readInteger(VerifyAfterWrite).value_or(1) != 0; }
+    void setVerifyAfterWrite(bool on) { writeInteger(VerifyAfterWrite, on ? 1 : 0); }
     // `1Main_LanguagName`, never written by the program; empty when absent.
     QString registeredLanguageName() const {
         return readString(RegisteredLanguageName).value_or(QString());

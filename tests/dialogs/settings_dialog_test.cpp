@@ -42,9 +42,20 @@ TEST_F(SettingsDialogTest, FirstStartNormalisesTheStoredValues) {
     EXPECT_EQ(form.selectedPort(), "");
     EXPECT_EQ(preferences.cpuPort(), QString());
     EXPECT_EQ(preferences.workPath(), programDir);
-    // The next activation takes the first listed port.
+    // The next activation takes the likeliest adapter: USB before the built-in UART.
     form.setPorts({"ttyS0", "ttyUSB0"}, false);
-    EXPECT_EQ(form.selectedPort(), "ttyS0");
+    EXPECT_EQ(form.selectedPort(), "ttyUSB0");
+}
+
+// An adapter unplugged at start keeps its place as the chosen port.
+TEST_F(SettingsDialogTest, AnAbsentStoredPortStaysChosen) {
+    preferences.setCpuPort("ttyUSB1");
+    SettingsDialog form(preferences, texts, programDir);
+    form.setPorts({"ttyS0"}, false);
+    EXPECT_EQ(form.selectedPort(), "ttyUSB1");
+    EXPECT_EQ(preferences.cpuPort(), "ttyUSB1");
+    form.setPorts({"ttyS0", "ttyUSB1"}, false);
+    EXPECT_EQ(form.selectedPort(), "ttyUSB1");
 }
 
 TEST_F(SettingsDialogTest, CancelPutsBackWhatWasShown) {
