@@ -10,11 +10,14 @@
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
 #include "link/link_texts.h"
+#include "link/port_description.h"
 #include "link/serial_port_driver.h"
 #include "link/wire_trace.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
 #include "project/atomic_save.h"
+
+#include <QJsonDocument>
 
 #include <cstdio>
 #include <optional>
@@ -102,12 +105,16 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
 
 int commandPorts(const QStringList& arguments) {
     QCommandLineParser parser;
+    const QCommandLineOption json("json", "Print the ports as a JSON array.");
+    parser.addOption(json);
     if (!parseCommandLine(parser, "ports", arguments, 0)) return ExitBadInput;
-    SerialPortDriver port;
-    port.ScanPorts();
     QByteArray out;
-    for (int i = 1; i <= port.CommCount(); ++i)
-        out += QByteArray::fromStdString(port.CommName(i)) + '\n';
+    if (parser.isSet(json)) {
+        out = QJsonDocument(PortsToJson(ListSerialPorts())).toJson(QJsonDocument::Indented);
+    } else {
+        for (const std::string& line : DescribePorts(ListSerialPorts()))
+            out += QByteArray::fromStdString(line) + '\n';
+    }
     printOut(out);
     return ExitSuccess;
 }

@@ -27,7 +27,7 @@ const CliCommand commandTable[] = {
     {"summary", "FILE [--section NAME] [--markup] [--language FILE]", commandSummary},
     {"diff", "A B", commandDiff},
     {"report", "FILE -o OUT.pdf [--language FILE]", commandReport},
-    {"ports", "", commandPorts},
+    {"ports", "[--json]", commandPorts},
     {"read", "--port PORT -o FILE [--language FILE] [--journal off] [--trace FILE]", commandRead},
     {"write",
      "--port PORT FILE [--yes] [--no-verify] [--language FILE] [--journal off] [--trace FILE]",
