@@ -12,6 +12,7 @@
 #include "journal/journal_recording.h"
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
+#include "link/port_identity.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
@@ -240,6 +241,11 @@ QString MainWindow::programDirectory() const {
 // The port list of the settings, the stored choice among it, and Read and
 // Write available while there is a port to use.
 void MainWindow::refreshPorts() {
+    // The chosen adapter is followed when the system gave it another name.
+    if (const auto stored = preferences_.cpuPort(); stored && !stored->isEmpty())
+        preferences_.setCpuPort(QString::fromStdString(
+            FollowAdapter(stored->toStdString(), preferences_.cpuPortIdentity().toStdString(),
+                          ListSerialPorts())));
     port_->ScanPorts();
     QStringList ports;
     for (int i = 1; i <= port_->CommCount(); ++i)
@@ -268,7 +274,11 @@ void MainWindow::refreshPorts() {
 }
 
 void MainWindow::applyPort() {
-    port_->applyPortName(options_->selectedPort().toStdString());
+    const std::string chosen = options_->selectedPort().toStdString();
+    port_->applyPortName(chosen);
+    // Remembers the adapter behind a listed port; an absent one keeps what was known.
+    if (const auto identity = IdentityOfNamed(chosen, ListSerialPorts()))
+        preferences_.setCpuPortIdentity(QString::fromStdString(*identity));
 }
 
 void MainWindow::showPortLine() {
@@ -291,9 +301,12 @@ void MainWindow::commandLanguage() {
 }
 
 void MainWindow::runSettings(bool languagePage) {
+    const QString before = options_->selectedPort();
     const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
                                                             : SettingsDialog::Page::General);
     if (accepted) {
+        // Another port typed by its path has no adapter to follow.
+        if (options_->selectedPort() != before) preferences_.setCpuPortIdentity(QString());
         applyPort();
         recent_.setMaxItems(options_->fileListLength());
         rebuildRecentMenu();
