@@ -76,6 +76,7 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     createToolBars();
     createCentralArea();
     options_ = new SettingsDialog(preferences_, texts_, programDirectory(), this);
+    options_->setPortLister([] { return ListSerialPorts(); });
     transfer_ = new TransferDialog(texts_, this);
     // The traces of the last device operations, for "Save trace..." and support.
     transfer_->setTraceFolder(
