@@ -3,13 +3,21 @@
 namespace skarvion {
 
 std::string DescribePortOpenFailure(std::string_view port, PortOpenError error,
-                                    std::string_view systemText, std::string_view ownerGroup) {
+                                    std::string_view systemText, std::string_view ownerGroup,
+                                    std::string_view holder, bool brlttyRuns) {
     std::string text = "Cannot open serial port " + std::string(port) + ": ";
     switch (error) {
     case PortOpenError::NotFound:
-        return text + "no such device";
+        text += "no such device";
+        if (brlttyRuns && port.find("ttyUSB") != std::string_view::npos)
+            text += " (brltty runs, and it takes some USB serial adapters for Braille displays: "
+                    "remove it (sudo apt remove brltty) or disable its udev rules, then plug the "
+                    "adapter in again)";
+        return text;
     case PortOpenError::Busy:
-        return text + "the port is in use by another program";
+        text += "the port is in use by another program";
+        if (!holder.empty()) text += " (" + std::string(holder) + ")";
+        return text;
     case PortOpenError::AccessDenied:
         text += "permission denied";
         if (!ownerGroup.empty())

@@ -80,7 +80,8 @@ bool SerialPortDriver::open() {
     handlers.lost = [this] { onLost(); };
     if (const auto failure = connection_->open(name, settings_, std::move(handlers))) {
         openFailure_ =
-            DescribePortOpenFailure(name, failure->kind, failure->systemText, failure->ownerGroup);
+            DescribePortOpenFailure(name, failure->kind, failure->systemText, failure->ownerGroup,
+                                    failure->holder, failure->brlttyRuns);
         connection_.reset();
         return false;
     }

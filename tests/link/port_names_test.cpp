@@ -67,4 +67,15 @@ TEST(DescribePortOpenFailure, NamesTheCause) {
               "Cannot open serial port ttyS0: the port is in use by another program");
     EXPECT_EQ(DescribePortOpenFailure("ttyS0", PortOpenError::Other, "I/O error", ""),
               "Cannot open serial port ttyS0: I/O error");
+    EXPECT_EQ(
+        DescribePortOpenFailure("ttyUSB0", PortOpenError::Busy, "x", "", "minicom, process 4711"),
+        "Cannot open serial port ttyUSB0: the port is in use by another program (minicom, "
+        "process 4711)");
+    EXPECT_EQ(DescribePortOpenFailure("/dev/ttyUSB0", PortOpenError::NotFound, "x", "", "", true),
+              "Cannot open serial port /dev/ttyUSB0: no such device (brltty runs, and it takes "
+              "some USB serial adapters for Braille displays: remove it (sudo apt remove brltty) "
+              "or disable its udev rules, then plug the adapter in again)");
+    EXPECT_EQ(DescribePortOpenFailure("ttyS9", PortOpenError::NotFound, "x", "", "", true),
+              "Cannot open serial port ttyS9: no such device")
+        << "brltty takes USB adapters only";
 }
