@@ -92,8 +92,13 @@ TEST_F(SerialPortDriverTest, ClosingLeavesTheTerminalFreeForTheNextOpen) {
         SerialPortDriver second;
         second.setPortName(terminal.path());
         EXPECT_FALSE(second.open());
-        EXPECT_EQ(second.openFailure(), "Cannot open serial port " + terminal.path() +
-                                            ": the port is in use by another program");
+        // On Linux the holder is named: this test program itself.
+        std::string busy = "Cannot open serial port " + terminal.path() +
+                           ": the port is in use by another program";
+#ifdef __linux__
+        busy += " (link_tests, process " + std::to_string(::getpid()) + ")";
+#endif
+        EXPECT_EQ(second.openFailure(), busy);
         first.close();
         EXPECT_FALSE(first.isOpen());
         EXPECT_TRUE(second.open()) << second.openFailure();
