@@ -282,6 +282,15 @@ void MainWindow::applyPort() {
         preferences_.setCpuPortIdentity(QString::fromStdString(*identity));
 }
 
+bool MainWindow::portPresent(const QString& port) const {
+    if (knownPorts_.contains(port, Qt::CaseInsensitive)) return true;
+    if (port.startsWith('/') && QFileInfo::exists(port)) return true;
+#ifdef Q_OS_WIN
+    if (port == QString::fromStdString(std::string(sim::SimulatedPortName))) return true;
+#endif
+    return false;
+}
+
 void MainWindow::showPortLine() {
     QString line = FromWindows1251(port_->statusLine(texts_.text("STATUSHEADER_1")));
     const QString chosen = options_->selectedPort();

@@ -120,10 +120,9 @@ class MainWindow : public QMainWindow {
     void refreshPorts();
     void applyPort();
     void showPortLine();
-    // Whether the port was in the system's list when the ports were last looked at.
-    bool portPresent(const QString& port) const {
-        return knownPorts_.contains(port, Qt::CaseInsensitive);
-    }
+    // Whether the port is there: in the system's list when it was last looked
+    // at, a device path that exists, or the simulated device.
+    bool portPresent(const QString& port) const;
     QString programDirectory() const;
     ShellDialogs& dialogs() { return ownDialogs_ ? *ownDialogs_ : *externalDialogs_; }
 
