@@ -12,7 +12,6 @@
 #include "journal/journal_recording.h"
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
-#include "link/link_texts.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
@@ -328,7 +327,8 @@ void MainWindow::commandSettings(bool languagePage) {
 
 void MainWindow::commandRead() {
     readImage_.fill(0);
-    const TransferOutcome outcome = transfer_->read(session_.model(), readImage_, *port_);
+    const TransferResult result = transfer_->read(session_.model(), readImage_, *port_);
+    const TransferOutcome outcome = result.outcome;
     if (outcome == TransferOutcome::Success) {
         tree_->refresh();
     }
@@ -337,7 +337,7 @@ void MainWindow::commandRead() {
         const bool done = outcome == TransferOutcome::Success;
         journalOperation({JournalOperation::Read, QString::fromStdString(port_->portName()),
                           session_.model().PrintInfo.FirmwareVersion,
-                          done ? std::string() : std::string(LinkKey::ReadError),
+                          done ? std::string() : std::string(result.failedStep.key),
                           session_.fileName()},
                          done ? &session_.model() : nullptr);
     }
@@ -345,14 +345,15 @@ void MainWindow::commandRead() {
 }
 
 void MainWindow::commandWrite() {
-    const TransferOutcome outcome = transfer_->write(session_.model(), WorkCode, *port_);
+    const TransferResult result = transfer_->write(session_.model(), WorkCode, *port_);
+    const TransferOutcome outcome = result.outcome;
     port_->close();
     if (outcome != TransferOutcome::Cancelled) {
         const bool done = outcome == TransferOutcome::Success;
         journalOperation({JournalOperation::Write,
                           QString::fromStdString(port_->portName()),
                           {},
-                          done ? std::string() : std::string(LinkKey::WriteError),
+                          done ? std::string() : std::string(result.failedStep.key),
                           session_.fileName()},
                          &session_.model());
     }

@@ -9,12 +9,9 @@
 #include "journal/journal_recording.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
-#include "link/link_texts.h"
 #include "link/serial_port_driver.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
-
-#include <QFileInfo>
 
 namespace skarvion::cli {
 
@@ -24,15 +21,6 @@ const QCommandLineOption PortOption("port", "Serial port name or device path.", 
 const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "file");
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
-
-// Reads --language into the texts; an error text when the file is missing.
-std::optional<QString> applyLanguage(const QCommandLineParser& parser, LanguageTexts& texts) {
-    if (!parser.isSet(LanguageOption)) return std::nullopt;
-    const QString path = parser.value(LanguageOption);
-    if (!QFileInfo(path).isFile()) return path + ": no such language file";
-    texts.applyLanguageFile(path, QString());
-    return std::nullopt;
-}
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
@@ -60,8 +48,9 @@ void journalOperation(bool wanted, const DeviceOperationReport& report,
     if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
 }
 
-int exitCodeOf(TransferOutcome outcome, const QString& command) {
-    switch (outcome) {
+// The exchange has told the user of a failure on the terminal already.
+int exitCodeOf(const TransferResult& result, const QString& command) {
+    switch (result.outcome) {
     case TransferOutcome::Success:
         return ExitSuccess;
     case TransferOutcome::Cancelled:
@@ -99,23 +88,24 @@ int commandRead(const QStringList& arguments) {
     if (!parser.isSet(OutputOption))
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
 
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, true);
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
-    const TransferOutcome outcome = ReadDevice(model, readImage, port, transfer.environment);
-    if (outcome != TransferOutcome::Cancelled) {
-        const bool done = outcome == TransferOutcome::Success;
-        journalOperation(
-            *journaled,
-            {JournalOperation::Read, parser.value(PortOption), model.PrintInfo.FirmwareVersion,
-             done ? std::string() : std::string(LinkKey::ReadError), parser.value(OutputOption)},
-            done ? &model : nullptr, texts);
+    const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
+    if (read.outcome != TransferOutcome::Cancelled) {
+        const bool done = read.succeeded();
+        journalOperation(*journaled,
+                         {JournalOperation::Read, parser.value(PortOption),
+                          model.PrintInfo.FirmwareVersion, std::string(read.failedStep.key),
+                          parser.value(OutputOption)},
+                         done ? &model : nullptr, texts);
     }
-    if (outcome != TransferOutcome::Success) return exitCodeOf(outcome, "read");
+    if (!read.succeeded()) return exitCodeOf(read, "read");
     return saveProject(parser.value(OutputOption), model);
 }
 
@@ -130,26 +120,25 @@ int commandWrite(const QStringList& arguments) {
     const auto journaled = journalWanted(parser, "write");
     if (!journaled) return ExitBadInput;
     LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
-    const auto loaded = loadConfiguration(parser.positionalArguments().first());
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
+    const auto loaded = LoadConfiguration(parser.positionalArguments().first());
+    if (!loaded.ok()) return failLoading(loaded.failure());
 
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    const TransferOutcome outcome =
-        WriteDevice(*loaded.model, WorkCode, port, transfer.environment);
-    if (outcome != TransferOutcome::Cancelled) {
-        const bool done = outcome == TransferOutcome::Success;
+    const TransferResult written = WriteDevice(*loaded, WorkCode, port, transfer.environment);
+    if (written.outcome != TransferOutcome::Cancelled) {
         journalOperation(*journaled,
                          {JournalOperation::Write,
                           parser.value(PortOption),
                           {},
-                          done ? std::string() : std::string(LinkKey::WriteError),
+                          std::string(written.failedStep.key),
                           parser.positionalArguments().first()},
-                         &*loaded.model, texts);
+                         &*loaded, texts);
     }
-    return exitCodeOf(outcome, "write");
+    return exitCodeOf(written, "write");
 }
 
 } // namespace skarvion::cli

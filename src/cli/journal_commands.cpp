@@ -6,9 +6,12 @@
 #include "cli/cli_support.h"
 
 #include "journal/journal_recording.h"
+#include "locale/failure_message.h"
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
 #include "model/windows1251.h"
+#include "project/atomic_save.h"
+#include "project/configuration_loading.h"
 #include "project/model_json.h"
 
 #include <QFileInfo>
@@ -154,19 +157,21 @@ int showEntry(const QStringList& arguments) {
     const JournalEntryRead read = journal.entry(id);
     if (!read.result.ok()) return journalFailure(journal, read.result, "journal show");
     if (!read.entry) return fail(ExitFailed, QString("journal show: there is no entry %1").arg(id));
-    const RestoredConfiguration restored = RestoreConfiguration(*read.entry);
-    if (!restored.model)
-        return fail(ExitFailed, QString("journal show: entry %1: %2").arg(id).arg(restored.error));
+    const auto restored = RestoreConfiguration(*read.entry);
+    if (!restored.ok()) {
+        return fail(ExitFailed, QString("journal show: entry %1: %2")
+                                    .arg(id)
+                                    .arg(FailureMessage(restored.failure(), LanguageTexts())));
+    }
 
     const QString output = parser.value(OutputOption);
     if (output.isEmpty() || output == "-") {
-        printOut(ModelToJson(*restored.model));
+        printOut(ModelToJson(*restored));
         return ExitSuccess;
     }
-    if (!IsJsonPath(output)) return saveProject(output, *restored.model);
-    if (const auto error = writeOutputFile(output, ModelToJson(*restored.model)))
-        return fail(ExitFailed, *error);
-    return ExitSuccess;
+    if (!IsJsonFileName(output)) return saveProject(output, *restored);
+    const Status saved = SaveAtomically(output, ModelToJson(*restored));
+    return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
 }
 
 } // namespace

@@ -27,16 +27,13 @@ JournalEntry JournalEntryFor(const DeviceOperationReport& report, const Configur
     return entry;
 }
 
-RestoredConfiguration RestoreConfiguration(const JournalEntry& entry) {
+Result<ConfigurationModel> RestoreConfiguration(const JournalEntry& entry) {
     if (entry.configuration.isEmpty())
-        return {std::nullopt, QStringLiteral("the entry carries no configuration")};
+        return Failure{{}, {}, {}, QStringLiteral("the entry carries no configuration")};
     ConfigurationModel model = StartupModel();
-    if (const auto error = ModelFromJson(entry.configuration, model)) {
-        const QString where =
-            error->path.isEmpty() ? QString() : error->path + QStringLiteral(": ");
-        return {std::nullopt, where + error->message};
-    }
-    return {std::move(model), {}};
+    if (const Status read = ModelFromJson(entry.configuration, model); !read.ok())
+        return read.failure();
+    return model;
 }
 
 QByteArray JournalEntriesToJson(const std::vector<JournalEntry>& entries, bool full) {

@@ -7,6 +7,7 @@
 #include "journal/journal.h"
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
+#include "model/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,11 +34,7 @@ JournalEntry JournalEntryFor(const DeviceOperationReport& report, const Configur
 
 // The configuration an entry carried on the program's start-up model, or the
 // reason it cannot be restored.
-struct RestoredConfiguration {
-    std::optional<ConfigurationModel> model;
-    QString error;
-};
-RestoredConfiguration RestoreConfiguration(const JournalEntry& entry);
+Result<ConfigurationModel> RestoreConfiguration(const JournalEntry& entry);
 
 // One object per entry: id, time (ISO 8601, UTC), operation, port, device,
 // object, result, file; with `full` also workstation, user and the

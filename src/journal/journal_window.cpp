@@ -2,6 +2,7 @@
 
 #include "journal/journal_recording.h"
 #include "journal/journal_table_model.h"
+#include "locale/failure_message.h"
 #include "project/atomic_save.h"
 
 #include <QCheckBox>
@@ -175,15 +176,17 @@ std::optional<ConfigurationModel> JournalWindow::restore(qint64 id) {
         showError(JournalProblemText(read.result, journal_.location(), texts_));
         return std::nullopt;
     }
-    RestoredConfiguration restored;
-    if (read.entry) restored = RestoreConfiguration(*read.entry);
-    if (!restored.model) {
-        QString message = text("JOURNAL_ERR_RESTORE");
-        showError(
-            message.replace(QLatin1String("%s"), QString::number(id)) +
-            (restored.error.isEmpty() ? QString() : QStringLiteral(" (") + restored.error + ')'));
+    QString message = text("JOURNAL_ERR_RESTORE").replace(QLatin1String("%s"), QString::number(id));
+    if (!read.entry) {
+        showError(message);
+        return std::nullopt;
     }
-    return restored.model;
+    auto restored = RestoreConfiguration(*read.entry);
+    if (!restored.ok()) {
+        showError(message + " (" + FailureMessage(restored.failure(), texts_) + ')');
+        return std::nullopt;
+    }
+    return std::move(restored).value();
 }
 
 void JournalWindow::openSelected() {
@@ -200,8 +203,7 @@ void JournalWindow::compareSelected() {
     const auto newer = older ? restore(ids[1]) : std::nullopt;
     if (!newer) return;
     showComparison(entryTitle(text("JOURNAL_ENTRY"), ids[0]),
-                   entryTitle(text("JOURNAL_ENTRY"), ids[1]),
-                   CompareConfigurations(*older, *newer));
+                   entryTitle(text("JOURNAL_ENTRY"), ids[1]), DiffModels(*older, *newer));
 }
 
 void JournalWindow::compareWithProject() {
@@ -210,7 +212,7 @@ void JournalWindow::compareWithProject() {
     if (ids.size() != 1 || !project) return;
     if (const auto entry = restore(ids.first()))
         showComparison(entryTitle(text("JOURNAL_ENTRY"), ids.first()),
-                       text("JOURNAL_COMPARE_PROJECT"), CompareConfigurations(*entry, *project));
+                       text("JOURNAL_COMPARE_PROJECT"), DiffModels(*entry, *project));
 }
 
 void JournalWindow::exportSelected() {
@@ -227,12 +229,12 @@ void JournalWindow::exportSelected() {
               [](const JournalEntry& a, const JournalEntry& b) { return a.id < b.id; });
     const auto path = chooseExportFile();
     if (!path) return;
-    if (const auto why = SaveAtomically(*path, JournalEntriesToJson(entries, true)))
-        showError(*path + QStringLiteral(": ") + *why);
+    const Status saved = SaveAtomically(*path, JournalEntriesToJson(entries, true));
+    if (!saved.ok()) showError(FailureMessage(saved.failure(), texts_));
 }
 
 void JournalWindow::showComparison(const QString& left, const QString& right,
-                                   const std::vector<FieldDifference>& differences) {
+                                   const std::vector<FieldChange>& differences) {
     auto* dialog = new QDialog(this);
     dialog->setObjectName("JournalComparison");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -249,10 +251,10 @@ void JournalWindow::showComparison(const QString& left, const QString& right,
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->hide();
         for (int row = 0; row < int(differences.size()); ++row) {
-            const FieldDifference& d = differences[std::size_t(row)];
-            table->setItem(row, 0, new QTableWidgetItem(d.path));
-            table->setItem(row, 1, new QTableWidgetItem(d.left));
-            table->setItem(row, 2, new QTableWidgetItem(d.right));
+            const FieldChange& change = differences[std::size_t(row)];
+            table->setItem(row, 0, new QTableWidgetItem(change.path));
+            table->setItem(row, 1, new QTableWidgetItem(change.valueA));
+            table->setItem(row, 2, new QTableWidgetItem(change.valueB));
         }
         table->resizeColumnsToContents();
         table->horizontalHeader()->setStretchLastSection(true);

@@ -6,9 +6,9 @@
 // field, entries exported to JSON.
 
 #include "journal/journal.h"
-#include "journal/journal_compare.h"
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
+#include "project/model_diff.h"
 
 #include <QDialog>
 
@@ -55,7 +55,7 @@ class JournalWindow : public QDialog {
     void compareWithProject();
     void exportSelected();
     void showComparison(const QString& left, const QString& right,
-                        const std::vector<FieldDifference>& differences);
+                        const std::vector<FieldChange>& differences);
     QString text(const char* key) const { return uiText(texts_, key); }
 
     Journal& journal_;

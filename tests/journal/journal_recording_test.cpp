@@ -60,9 +60,9 @@ TEST(JournalRecording, RestoredConfigurationIsTheProjectFileThatWasWritten) {
         ASSERT_TRUE(journal.record(entry).ok());
         const JournalEntryRead stored = journal.entry(entry.id);
         ASSERT_TRUE(stored.result.ok());
-        const RestoredConfiguration restored = RestoreConfiguration(*stored.entry);
-        ASSERT_TRUE(restored.model) << restored.error.toStdString();
-        EXPECT_EQ(ProjectFileBytes(*restored.model), ProjectFileBytes(model));
+        const auto restored = RestoreConfiguration(*stored.entry);
+        ASSERT_TRUE(restored.ok()) << restored.failure().detail.toStdString();
+        EXPECT_EQ(ProjectFileBytes(*restored), ProjectFileBytes(model));
     }
 }
 
@@ -71,15 +71,15 @@ TEST(JournalRecording, FailedReadCarriesNoConfigurationToRestore) {
         JournalEntryFor({JournalOperation::Read, "COM3", "", "F2_DEVICE_N_LINK", ""}, nullptr);
     EXPECT_TRUE(entry.object.isEmpty());
     EXPECT_TRUE(entry.configuration.isEmpty());
-    EXPECT_FALSE(RestoreConfiguration(entry).model);
+    EXPECT_FALSE(RestoreConfiguration(entry).ok());
 }
 
 TEST(JournalRecording, ConfigurationThatIsNoJsonIsNotRestored) {
     JournalEntry entry;
     entry.configuration = "{\"AccountNumber\": 12";
-    const RestoredConfiguration restored = RestoreConfiguration(entry);
-    EXPECT_FALSE(restored.model);
-    EXPECT_FALSE(restored.error.isEmpty());
+    const auto restored = RestoreConfiguration(entry);
+    ASSERT_FALSE(restored.ok());
+    EXPECT_FALSE(restored.failure().detail.isEmpty());
 }
 
 TEST(JournalRecording, ListingAsJson) {

@@ -139,9 +139,9 @@ TEST_F(JournalWindowTest, ComparesTwoEntriesOrOneWithTheProject) {
     find<QPushButton>("JournalCompare")->click();
     auto* differences = window.findChild<QTableWidget*>("JournalDifferences");
     ASSERT_NE(differences, nullptr);
-    const auto expected = CompareConfigurations(modelOf("0815"), modelOf("4711"));
+    const auto expected = DiffModels(modelOf("0815"), modelOf("4711"));
     ASSERT_EQ(differences->rowCount(), int(expected.size()));
-    EXPECT_EQ(differences->item(0, 1)->text(), expected[0].left) << "the older entry on the left";
+    EXPECT_EQ(differences->item(0, 1)->text(), expected[0].valueA) << "the older entry on the left";
 
     select({1});
     find<QPushButton>("JournalCompareProject")->click();

@@ -173,11 +173,11 @@ TEST_F(CliJournalTest, FailedAndUnjournaledOperations) {
     ASSERT_EQ(entries.size(), 2);
     const QJsonObject read = entries[0].toObject();
     EXPECT_EQ(read["operation"].toString(), "read");
-    EXPECT_NE(read["result"].toString(), "done");
+    EXPECT_EQ(read["result"].toString(), "F2_DEVICE_N_LINK") << "the step that failed";
     EXPECT_EQ(read["object"].toString(), "");
     const QJsonObject write = entries[1].toObject();
     EXPECT_EQ(write["operation"].toString(), "write");
-    EXPECT_NE(write["result"].toString(), "done");
+    EXPECT_EQ(write["result"].toString(), "F2_DEVICE_N_LINK");
     EXPECT_EQ(write["object"].toString(), "4711");
     // The configuration a failed write tried to send is kept.
     const CliRun show = cli({"journal", "show", QString::number(write["id"].toInteger()), "-o",
