@@ -72,6 +72,7 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
                                                                     false},
       port_(std::make_unique<SerialPortDriver>()) {
     setObjectName("ApplicationForm");
+    qtTranslation_.follow(texts_.locale());
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);
     context_.markModified = [this] { session_.markModified(); };
@@ -84,8 +85,8 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     options_ = new SettingsDialog(preferences_, texts_, programDirectory(), this);
     transfer_ = new TransferDialog(texts_, this);
     launcher_ = std::make_unique<QtDesktopLauncher>();
-    audio_ = new AudioDialog(this);
-    about_ = new AboutDialog(*launcher_, this);
+    audio_ = new AudioDialog(texts_, this);
+    about_ = new AboutDialog(*launcher_, texts_, this);
     const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(stateDir);
     simulator_ =
@@ -249,9 +250,8 @@ void MainWindow::applyMenuTexts() {
 
 // Applies the language chosen in the settings to every text of the window.
 void MainWindow::applyLanguage() {
-    auto languages = buildLanguageList(preferences_);
-    const int position = selectedLanguagePosition(languages, preferences_.settingLanguage());
-    texts_.applyLanguage(languageAt(languages, position), preferences_.registeredLanguageName());
+    texts_.applyLanguage(chosenLanguage(preferences_), preferences_.registeredLanguageName());
+    qtTranslation_.follow(texts_.locale());
     applyMenuTexts();
 }
 
@@ -306,8 +306,8 @@ void MainWindow::applyPort() {
 void MainWindow::showPortLine() {
     QString line = FromWindows1251(port_->statusLine(texts_.text("STATUSHEADER_1")));
     if (options_->selectedPort().isEmpty())
-        line = uiText(texts_, "STATUSHEADER_1") + "no serial port chosen" +
-               (simulator_->available() ? " (Settings offers a simulated device)" : "");
+        line = uiText(texts_, "STATUSHEADER_1") + uiText(texts_, "STATUS_NO_PORT") +
+               (simulator_->available() ? uiText(texts_, "STATUS_SIMULATOR_HINT") : QString());
     portLine_->setText(line);
 }
 

@@ -22,7 +22,7 @@ class TerminalTransferView : public ProgressSink, public StepTextSink, public Me
     bool confirm(LinkText question) override;
 
   private:
-    QString resolve(LinkText text) const;
+    QString resolve(const LinkText& text) const;
     void drawBar();
     void endBarLine();
 

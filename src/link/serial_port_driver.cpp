@@ -1,7 +1,7 @@
 #include "link/serial_port_driver.h"
 
 #include "link/port_names.h"
-#include "link/port_open_failure.h"
+#include "model/windows1251.h"
 
 #include <QSerialPortInfo>
 
@@ -96,9 +96,9 @@ bool SerialPortDriver::open() {
     if (isOpen()) return true;
     if (port_.isOpen()) port_.close(); // a port that was lost
     lost_ = false;
-    openFailure_.clear();
+    openFailure_.reset();
     if (portName_.empty()) {
-        openFailure_ = "No serial port is selected";
+        openFailure_ = PortOpenFailure{PortOpenError::NotChosen, {}, {}, {}};
         return false;
     }
     port_.setPortName(QString::fromStdString(PortDisplayName(portName_)));
@@ -149,9 +149,10 @@ void SerialPortDriver::onError(QSerialPort::SerialPortError error) {
         Qt::QueuedConnection);
 }
 
-std::string SerialPortDriver::describeOpenFailure() const {
+PortOpenFailure SerialPortDriver::describeOpenFailure() const {
     const std::string name = PortDisplayName(portName_);
-    const std::string systemText = port_.errorString().toStdString();
+    // Qt's words, in the language of Qt's texts.
+    const std::string systemText = ToWindows1251(port_.errorString()).value_or(std::string());
     PortOpenError kind = PortOpenError::Other;
     std::string group;
     switch (port_.error()) {
@@ -175,7 +176,7 @@ std::string SerialPortDriver::describeOpenFailure() const {
     default:
         break;
     }
-    return DescribePortOpenFailure(name, kind, systemText, group);
+    return {kind, name, systemText, group};
 }
 
 } // namespace skarvion

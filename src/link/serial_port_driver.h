@@ -4,6 +4,7 @@
 // discovery and the capture buffer the CPU-block exchange reads.
 
 #include "link/link_interfaces.h"
+#include "link/port_open_failure.h"
 #include "link/port_status_line.h"
 #include "link/receive_capture.h"
 
@@ -52,7 +53,7 @@ class SerialPortDriver : public LinkPort {
     bool isOpen() const override { return port_.isOpen() && !lost_; }
     bool open() override;
     void close() override;
-    std::string openFailure() const override { return openFailure_; }
+    std::optional<PortOpenFailure> openFailure() const override { return openFailure_; }
     bool sendByte(std::uint8_t byte) override;
     void StartCapture() override { capture_.StartCapture(); }
     void StopCapture() override { capture_.StopCapture(); }
@@ -62,14 +63,14 @@ class SerialPortDriver : public LinkPort {
   private:
     void configureLine();
     void onError(QSerialPort::SerialPortError error);
-    std::string describeOpenFailure() const;
+    PortOpenFailure describeOpenFailure() const;
 
     QSerialPort port_;
     std::string portName_;
     std::vector<std::string> ports_;
     ReceiveCapture capture_;
     LineSettings settings_;
-    std::string openFailure_;
+    std::optional<PortOpenFailure> openFailure_;
     bool lost_ = false;
 };
 
