@@ -65,7 +65,7 @@ QIcon standardIcon(const QString& action) {
 
 MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
-      ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this, texts_)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_), context_{session_.model(),
                                                                     texts_,
                                                                     {},

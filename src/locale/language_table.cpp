@@ -505,7 +505,6 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "ABOUT_VERSION", "Версия %s"},
     {Language, "ABOUT_DEVICES", "Для версий 2050 %s"},
     {Language, "SPLASH_SUBTITLE", "Настройка GSM передатчика Skarvion 2050"},
-    {Language, "REPORT_PAGE_SETUP", "Параметры страницы"},
     {Menu, "LM_BUTTON_A_ANDMODE", "И"},
     {Menu, "LM_BUTTON_A_ORMODE", "ИЛИ"},
     {Menu, "LM_BUTTON_A_REPMODE", "Условие"},

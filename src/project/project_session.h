@@ -72,6 +72,7 @@ class ProjectSession {
   private:
     QString text(const char* key) const;
     QString saveQuestionText(const QString& separator) const;
+    QString shownFileName(bool withFolder) const;
     bool readFile(const QString& path);
     bool saveTo(QString path, bool askBeforeReplacing);
     // Offers to save unsaved changes; false when the user cancels or saving fails.

@@ -86,14 +86,14 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
     window.action("ActNew")->trigger();
     EXPECT_EQ(window.session().model().input(1).ReactionTime, 9);
     ASSERT_EQ(dialogs.questions.size(), 1);
-    EXPECT_TRUE(dialogs.questions[0].contains("Untitled"));
+    EXPECT_TRUE(dialogs.questions[0].contains(QString::fromUtf8("Без имени")));
 
     dialogs.answers = {Answer::Yes};
     dialogs.file = path("saved");
     window.action("ActNew")->trigger();
     EXPECT_EQ(window.session().model(), StartupModel());
     EXPECT_TRUE(QFile::exists(path("saved.SK2050")));
-    EXPECT_EQ(window.windowTitle(), "Skarvion PRO [Untitled]  v6.2x");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Skarvion PRO [Без имени]  v6.2x"));
 }
 
 TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
