@@ -120,6 +120,14 @@ AboutDialog::AboutDialog(DesktopLauncher& launcher, const LanguageTexts& texts, 
     layout->addWidget(textLabel(QString(), QStringLiteral("LabelVersion"), this));
     layout->addWidget(textLabel(QStringLiteral("\u00a9 2004-2025 Skarvion Systems"),
                                 QStringLiteral("LabelCopyright"), this));
+    // The licence: the program's, and the one Qt is used under (its libraries
+    // are linked dynamically and can be replaced).
+    auto* licence = textLabel(
+        QStringLiteral("Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later).\n"
+                       "Uses the Qt libraries under the GNU LGPL version 3."),
+        QStringLiteral("LabelLicence"), this);
+    licence->setAccessibleName(licence->text());
+    layout->addWidget(licence);
     layout->addWidget(mail);
     layout->addWidget(web);
     layout->addWidget(textLabel(QString(), QStringLiteral("LabelDeviceVersions"), this));

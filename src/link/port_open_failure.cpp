@@ -19,6 +19,8 @@ LinkText PortOpenFailureText(const PortOpenFailure& failure) {
         return withPort("PORT_NOT_FOUND");
     case PortOpenError::Busy:
         return withPort("PORT_BUSY");
+    case PortOpenError::NoAnswer:
+        return withPort("PORT_NO_ANSWER");
     case PortOpenError::AccessDenied:
         if (failure.ownerGroup.empty()) return withPort("PORT_DENIED");
         return withPort("PORT_DENIED_GROUP", {failure.ownerGroup});

@@ -8,7 +8,7 @@
 
 namespace skarvion {
 
-enum class PortOpenError { NotChosen, NotFound, AccessDenied, Busy, Other };
+enum class PortOpenError { NotChosen, NotFound, AccessDenied, Busy, NoAnswer, Other };
 
 struct PortOpenFailure {
     PortOpenError error = PortOpenError::Other;

@@ -481,6 +481,7 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "PORT_NOT_CHOSEN", "Последовательный порт не выбран"},
     {Language, "PORT_NOT_FOUND", "Не удается открыть порт %s: устройство не найдено"},
     {Language, "PORT_BUSY", "Не удается открыть порт %s: порт занят другой программой"},
+    {Language, "PORT_NO_ANSWER", "Не удается открыть порт %s: порт не отвечает"},
     {Language, "PORT_DENIED", "Не удается открыть порт %s: нет доступа"},
     {Language, "PORT_DENIED_GROUP", "Не удается открыть порт %s: нет доступа (устройство принадлежит группе \"%s\": добавьте пользователя в эту группу и войдите в систему заново)"},
     {Language, "PORT_FAILED", "Не удается открыть порт %s"},

@@ -73,6 +73,8 @@ TEST(PortOpenFailureText, NamesTheCauseInTheChosenLanguage) {
         {{PortOpenError::NotFound, "ttyS9", "x", ""}, "Cannot open serial port ttyS9: no such device"},
         {{PortOpenError::Busy, "ttyS0", "x", ""},
          "Cannot open serial port ttyS0: the port is in use by another program"},
+        {{PortOpenError::NoAnswer, "COM7", "", ""},
+         "Cannot open serial port COM7: the port does not answer"},
         {{PortOpenError::Other, "ttyS0", "I/O error", ""}, "Cannot open serial port ttyS0: I/O error"},
         {{PortOpenError::Other, "ttyS0", "", ""}, "Cannot open serial port ttyS0"},
         {{PortOpenError::NotChosen, "", "", ""}, "No serial port is chosen"},

@@ -41,8 +41,7 @@ class ProjectSaveFaultTest : public ::testing::Test {
         dialogs.file = path("site.SK2050");
         ASSERT_TRUE(session.save());
         saved = readAll(path("site.SK2050"));
-        session.model().input(2).ReactionTime = 77;
-        session.markModified();
+        session.commitEdit([](ConfigurationModel& m) { m.input(2).ReactionTime = 77; });
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -74,6 +73,7 @@ class ProjectSaveFaultTest : public ::testing::Test {
 } // namespace
 
 TEST_F(ProjectSaveFaultTest, DiskFullDuringSaveKeepsTheOldFile) {
+    if (!FileSizeLimit::Supported) GTEST_SKIP() << "no file size limit on this system";
     {
         FileSizeLimit limit(512); // a project file takes more than 900 bytes
         ASSERT_TRUE(limit.active());
