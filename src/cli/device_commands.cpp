@@ -67,8 +67,8 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
     }
     // A port that would not open is the reason, not the silence that followed.
     const FailedStep& step = result.failedStep;
-    const QString why = step.detail.empty() ? view.resolve(FailedStepText(step))
-                                            : QString::fromStdString(step.detail);
+    const QString why =
+        step.detail.empty() ? view.resolve(FailedStepText(step)) : view.firstError();
     return fail(ExitFailed, port + ": " + why + ": " + view.closingText());
 }
 

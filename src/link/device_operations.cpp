@@ -1,5 +1,7 @@
 #include "link/device_operations.h"
 
+#include "link/link_texts.h"
+#include "link/port_open_failure.h"
 #include "link/protocol_codec.h"
 #include "link/transfer_session.h"
 
@@ -34,9 +36,11 @@ std::string accessCodePlace() {
 // finds the device silent. Gives why the port did not open (empty when it did).
 std::string openForOperation(LinkPort& port, LinkEnvironment& env) {
     if (port.isOpen() || port.open()) return {};
-    std::string why = port.openFailure();
-    if (!why.empty()) env.messages.showMessage(MessageKind::Error, LinkText{{}, why});
-    return why;
+    const std::optional<PortOpenFailure> failure = port.openFailure();
+    if (!failure) return {};
+    LinkText why = PortOpenFailureText(*failure);
+    env.messages.showMessage(MessageKind::Error, why);
+    return BuiltInLinkText(why);
 }
 
 // A port that would not open is why the exchange failed.

@@ -50,7 +50,7 @@ class TransferDialog : public QDialog,
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QString textOf(LinkText text) const;
+    QString textOf(const LinkText& text) const;
     template <class Operation> TransferResult run(Operation operation);
 
     const LanguageTexts& texts_;

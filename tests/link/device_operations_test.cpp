@@ -133,11 +133,11 @@ TEST(DeviceOperations, PortThatCannotOpenIsNamedThenFoundSilent) {
     const TransferResult read = ReadDevice(model, readImage, line, line.environment());
     EXPECT_EQ(read.outcome, TransferOutcome::Failure);
     EXPECT_EQ(read.failedStep.key, "F2_DEVICE_N_LINK");
-    EXPECT_EQ(read.failedStep.detail, "Cannot open serial port fake: permission denied");
+    EXPECT_EQ(read.failedStep.detail, cp1251("Не удается открыть порт fake: нет доступа"));
     ASSERT_EQ(line.messages.size(), 3u);
     EXPECT_EQ(line.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(line.messages[0].key, "");
-    EXPECT_EQ(line.messages[0].text, "Cannot open serial port fake: permission denied");
+    EXPECT_EQ(line.messages[0].key, "PORT_DENIED");
+    EXPECT_EQ(line.messages[0].text, cp1251("Не удается открыть порт fake: нет доступа"));
     EXPECT_EQ(line.messages[1].key, "F2_DEVICE_N_LINK");
     EXPECT_EQ(line.messages[2].key, "F2_ERR_READ");
     EXPECT_TRUE(line.sent.empty());

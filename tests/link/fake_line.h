@@ -5,6 +5,7 @@
 // exact time.
 
 #include "link/link_interfaces.h"
+#include "link/port_open_failure.h"
 #include "link/receive_capture.h"
 
 #include <cstdint>
@@ -85,7 +86,7 @@ class FakeLine : public LinkPort,
     bool isOpen() const override { return portOpen; }
     bool open() override;
     void close() override;
-    std::string openFailure() const override;
+    std::optional<PortOpenFailure> openFailure() const override;
     bool sendByte(std::uint8_t byte) override;
     void StartCapture() override { capture_.StartCapture(); }
     void StopCapture() override { capture_.StopCapture(); }
