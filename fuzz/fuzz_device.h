@@ -5,6 +5,7 @@
 // time against arbitrary replies.
 
 #include "link/link_interfaces.h"
+#include "link/port_open_failure.h"
 #include "link/receive_capture.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ class FuzzDevice : public LinkPort,
     bool isOpen() const override { return open_; }
     bool open() override;
     void close() override { open_ = false; }
-    std::string openFailure() const override { return {}; }
+    std::optional<PortOpenFailure> openFailure() const override { return std::nullopt; }
     bool sendByte(std::uint8_t byte) override;
     void StartCapture() override { capture_.StartCapture(); }
     void StopCapture() override { capture_.StopCapture(); }

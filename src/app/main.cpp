@@ -2,10 +2,24 @@
 
 #include "app/main_window.h"
 #include "app/splash.h"
+#include "locale/language_list.h"
 
 #include <QApplication>
 #include <QSplashScreen>
 #include <QTimer>
+
+namespace {
+
+// The splash's subtitle in the language the user chose last time.
+QString splashSubtitle(QSettings& settings) {
+    skarvion::Preferences preferences(settings);
+    skarvion::LanguageTexts texts;
+    texts.applyLanguage(skarvion::chosenLanguage(preferences),
+                        preferences.registeredLanguageName());
+    return skarvion::uiText(texts, "SPLASH_SUBTITLE");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,11 +29,11 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName("skarvion-pro");
 
-    QSplashScreen splash(skarvion::SplashPicture());
+    auto settings = skarvion::Preferences::openProgramSettings();
+    QSplashScreen splash(skarvion::SplashPicture(splashSubtitle(*settings)));
     splash.show();
     app.processEvents();
 
-    auto settings = skarvion::Preferences::openProgramSettings();
     skarvion::MainWindow window(*settings);
     const QStringList arguments = app.arguments();
     if (arguments.size() > 1 && !arguments[1].isEmpty()) window.openFromCommandLine(arguments[1]);

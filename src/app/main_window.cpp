@@ -61,15 +61,21 @@ QString captionText(const LanguageTexts& texts, const Caption& caption) {
 
 MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
-      ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
+      ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this, texts_)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
       context_{session_.model(), texts_, [this](const ModelChange& change, ChangeSource source) {
                    return session_.commitEdit(change, source);
                }} {
     setObjectName("ApplicationForm");
+    qtTranslation_.follow(texts_.locale());
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);
     context_.treeStatesChanged = [this] { tree_->refresh(); };
+    context_.askYesNo = [this](const char* questionKey) {
+        return this->dialogs().ask(Question::ResetPages,
+                                   uiText(texts_, "MESSAGE_MEGA_CAPTION_QWEST"),
+                                   uiText(texts_, questionKey)) == Answer::Yes;
+    };
 
     createActions();
     createMenus();
@@ -82,8 +88,8 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     transfer_->setTraceFolder(
         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("traces"));
     launcher_ = std::make_unique<QtDesktopLauncher>();
-    audio_ = new AudioDialog(this);
-    about_ = new AboutDialog(*launcher_, this);
+    audio_ = new AudioDialog(texts_, this);
+    about_ = new AboutDialog(*launcher_, texts_, this);
     const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(stateDir);
     const QString simulatorState = QDir(stateDir).filePath("simulated-device.state");
@@ -218,9 +224,8 @@ void MainWindow::applyMenuTexts() {
 
 // Applies the language chosen in the settings to every text of the window.
 void MainWindow::applyLanguage() {
-    auto languages = buildLanguageList(preferences_);
-    const int position = selectedLanguagePosition(languages, preferences_.settingLanguage());
-    texts_.applyLanguage(languageAt(languages, position), preferences_.registeredLanguageName());
+    texts_.applyLanguage(chosenLanguage(preferences_), preferences_.registeredLanguageName());
+    qtTranslation_.follow(texts_.locale());
     applyMenuTexts();
 }
 
@@ -295,8 +300,8 @@ void MainWindow::showPortLine() {
     QString line = FromWindows1251(port_->statusLine(texts_.text("STATUSHEADER_1")));
     const QString chosen = options_->selectedPort();
     if (chosen.isEmpty())
-        line = uiText(texts_, "STATUSHEADER_1") + "no serial port chosen" +
-               (simulator_->available() ? " (Settings offers a simulated device)" : "");
+        line = uiText(texts_, "STATUSHEADER_1") + uiText(texts_, "STATUS_NO_PORT") +
+               (simulator_->available() ? uiText(texts_, "STATUS_SIMULATOR_HINT") : QString());
     else if (!portPresent(chosen))
         line += uiText(texts_, "F4_PORT_ABSENT");
     portLine_->setText(line);

@@ -8,6 +8,7 @@
 #include "editor/editor_context.h"
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
+#include "locale/qt_translation.h"
 #include "model/device_image.h"
 #include "project/project_session.h"
 #include "project/recent_files.h"
@@ -129,6 +130,7 @@ class MainWindow : public QMainWindow {
     QSettings& settings_;
     Preferences preferences_;
     LanguageTexts texts_;
+    QtTranslation qtTranslation_; // Qt's own texts in the language of texts_
     ShellDialogs* externalDialogs_;
     std::unique_ptr<MessageBoxDialogs> ownDialogs_;
     ProjectSession session_;

@@ -19,6 +19,11 @@ Answer MessageBoxDialogs::ask(Question question, const QString& caption, const Q
                        QMessageBox::Yes
                    ? Answer::Yes
                    : Answer::No;
+    case Question::ResetPages:
+        return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes
+                   ? Answer::Yes
+                   : Answer::No;
     case Question::Replace:
         return QMessageBox::warning(parent_, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                                     QMessageBox::Cancel) == QMessageBox::Ok
@@ -28,16 +33,20 @@ Answer MessageBoxDialogs::ask(Question question, const QString& caption, const Q
     return Answer::Cancel;
 }
 
+QString MessageBoxDialogs::filters() const {
+    return QStringLiteral("Skarvion 2050 (*.SK2050 *.sk2050);;") + uiText(texts_, "FILES_ALL") +
+           QStringLiteral(" (*)");
+}
+
 std::optional<QString> MessageBoxDialogs::chooseFileToOpen(const QString& directory) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent_, QString(), directory, filters.join(";;"));
+    const QString path = QFileDialog::getOpenFileName(parent_, QString(), directory, filters());
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
 std::optional<QString> MessageBoxDialogs::chooseFileToSave(const QString& directory,
                                                            bool confirmReplace) {
     const QString path = QFileDialog::getSaveFileName(
-        parent_, QString(), directory, filters.join(";;"), nullptr,
+        parent_, QString(), directory, filters(), nullptr,
         confirmReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }

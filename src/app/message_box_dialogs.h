@@ -3,6 +3,7 @@
 // The questions and file choices of the File commands, as message boxes and
 // file dialogs of the platform.
 
+#include "locale/language_texts.h"
 #include "project/project_session.h"
 
 #include <QStringList>
@@ -13,18 +14,20 @@ namespace skarvion {
 
 class MessageBoxDialogs : public ShellDialogs {
   public:
-    explicit MessageBoxDialogs(QWidget* parent) : parent_(parent) {}
+    MessageBoxDialogs(QWidget* parent, const LanguageTexts& texts)
+        : parent_(parent), texts_(texts) {}
 
     Answer ask(Question question, const QString& caption, const QString& text) override;
     std::optional<QString> chooseFileToOpen(const QString& directory) override;
     std::optional<QString> chooseFileToSave(const QString& directory, bool confirmReplace) override;
     void showError(const QString& text) override;
 
-    // Name filters of the file dialogs: projects first, then device models.
-    QStringList filters{"Skarvion 2050 (*.SK2050 *.sk2050)", "All files (*)"};
-
   private:
+    // Name filters of the file dialogs: projects first, then every file.
+    QString filters() const;
+
     QWidget* parent_;
+    const LanguageTexts& texts_;
 };
 
 } // namespace skarvion

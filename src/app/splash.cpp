@@ -5,7 +5,7 @@
 
 namespace skarvion {
 
-QPixmap SplashPicture() {
+QPixmap SplashPicture(const QString& subtitle) {
     QPixmap pixmap(548, 204);
     QPainter p(&pixmap);
     QLinearGradient gradient(0, 0, 548, 204);
@@ -18,12 +18,11 @@ QPixmap SplashPicture() {
     title.setBold(true);
     p.setFont(title);
     p.drawText(QRect(30, 40, 500, 60), Qt::AlignLeft | Qt::AlignVCenter, "Skarvion PRO");
-    QFont subtitle = title;
-    subtitle.setPixelSize(16);
-    subtitle.setBold(false);
-    p.setFont(subtitle);
-    p.drawText(QRect(32, 110, 500, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               "Skarvion 2050 GSM transmitter configuration");
+    QFont small = title;
+    small.setPixelSize(16);
+    small.setBold(false);
+    p.setFont(small);
+    p.drawText(QRect(32, 110, 500, 30), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
     return pixmap;
 }
 

@@ -95,7 +95,7 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
     const QString detail = QString::fromStdString(step.detail);
     QString why = view.resolve(FailedStepText(step));
     if (step.key == LinkKey::PortNotOpened)
-        why = detail;
+        why = view.firstError();
     else if (!detail.isEmpty())
         why += " (" + detail + ")";
     return fail(ExitFailed, port + ": " + why + ": " + view.closingText());

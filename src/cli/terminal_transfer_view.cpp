@@ -1,5 +1,6 @@
 #include "cli/terminal_transfer_view.h"
 
+#include "link/link_texts.h"
 #include "model/windows1251.h"
 
 #include <cstdio>
@@ -29,12 +30,8 @@ TerminalTransferView::~TerminalTransferView() {
 }
 
 // The language table's text of the key, else the exchange's built-in text.
-QString TerminalTransferView::resolve(LinkText text) const {
-    if (!text.key.empty()) {
-        const std::string& translated = texts_.text(text.key);
-        if (!translated.empty()) return FromWindows1251(translated).trimmed();
-    }
-    return FromWindows1251(std::string(text.builtIn)).trimmed();
+QString TerminalTransferView::resolve(const LinkText& text) const {
+    return FromWindows1251(LinkTextIn(text, texts_)).trimmed();
 }
 
 void TerminalTransferView::setStepText(LinkText text) {
@@ -74,6 +71,7 @@ void TerminalTransferView::endBarLine() {
 void TerminalTransferView::showMessage(MessageKind kind, LinkText text) {
     endBarLine();
     if (kind == MessageKind::Plain) closing_ = resolve(text);
+    if (kind == MessageKind::Error && firstError_.isEmpty()) firstError_ = resolve(text);
     drawnPercent_ = -1;
 }
 

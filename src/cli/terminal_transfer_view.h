@@ -23,10 +23,13 @@ class TerminalTransferView : public ProgressSink, public StepTextSink, public Me
     bool confirm(LinkText question) override;
 
     // The text in the chosen language (trimmed).
-    QString resolve(LinkText text) const;
+    QString resolve(const LinkText& text) const;
     // The closing message of the transfer ("Чтение - завершено"), empty until
     // it was shown.
     const QString& closingText() const { return closing_; }
+    // The first error the transfer told (a port that would not open), in the
+    // chosen language; empty when there was none.
+    const QString& firstError() const { return firstError_; }
 
   private:
     void drawBar();
@@ -40,6 +43,7 @@ class TerminalTransferView : public ProgressSink, public StepTextSink, public Me
     int drawnPercent_ = -1;
     bool barShown_ = false;
     QString closing_;
+    QString firstError_;
 };
 
 } // namespace skarvion::cli

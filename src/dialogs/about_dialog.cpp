@@ -1,6 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "dialogs/desktop_launcher.h"
+#include "locale/language_texts.h"
 
 #include <QDialogButtonBox>
 #include <QFont>
@@ -84,10 +85,9 @@ QString AboutDialog::webAddress() {
     return QStringLiteral("https://www.skarvion.example");
 }
 
-AboutDialog::AboutDialog(DesktopLauncher& launcher, QWidget* parent)
-    : QDialog(parent), launcher_(launcher) {
+AboutDialog::AboutDialog(DesktopLauncher& launcher, const LanguageTexts& texts, QWidget* parent)
+    : QDialog(parent), launcher_(launcher), texts_(texts) {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
 
     auto* logo = textLabel(QString(), QStringLiteral("ImageLogo"), this);
     logo->setPixmap(logoPixmap(palette()));
@@ -109,7 +109,7 @@ AboutDialog::AboutDialog(DesktopLauncher& launcher, QWidget* parent)
     web->setObjectName(QStringLiteral("LabelWeb"));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("ButtonOk"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -117,8 +117,7 @@ AboutDialog::AboutDialog(DesktopLauncher& launcher, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addWidget(product);
-    layout->addWidget(
-        textLabel(QStringLiteral("Version 6.2x.02"), QStringLiteral("LabelVersion"), this));
+    layout->addWidget(textLabel(QString(), QStringLiteral("LabelVersion"), this));
     layout->addWidget(textLabel(QStringLiteral("\u00a9 2004-2025 Skarvion Systems"),
                                 QStringLiteral("LabelCopyright"), this));
     // The licence: the program's, and the one Qt is used under (its libraries
@@ -131,10 +130,23 @@ AboutDialog::AboutDialog(DesktopLauncher& launcher, QWidget* parent)
     layout->addWidget(licence);
     layout->addWidget(mail);
     layout->addWidget(web);
-    layout->addWidget(textLabel(QStringLiteral("Для версий 2050 5.20-5.29, 6.20-6.29, 7.20-7.29"),
-                                QStringLiteral("LabelDeviceVersions"), this));
+    layout->addWidget(textLabel(QString(), QStringLiteral("LabelDeviceVersions"), this));
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    applyTexts();
+}
+
+void AboutDialog::applyTexts() {
+    setWindowTitle(uiText(texts_, "ABOUT_CAPTION"));
+    findChild<QLabel*>(QStringLiteral("LabelVersion"))
+        ->setText(uiText(texts_, "ABOUT_VERSION").replace(QStringLiteral("%s"), Version));
+    findChild<QLabel*>(QStringLiteral("LabelDeviceVersions"))
+        ->setText(uiText(texts_, "ABOUT_DEVICES").replace(QStringLiteral("%s"), DeviceVersions));
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    applyTexts();
+    QDialog::showEvent(event);
 }
 
 } // namespace skarvion

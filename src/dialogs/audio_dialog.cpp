@@ -2,6 +2,7 @@
 
 #include "dialogs/number_edit.h"
 #include "dialogs/up_down.h"
+#include "locale/language_texts.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -17,7 +18,7 @@ namespace skarvion {
 namespace {
 
 struct NumberRowSetup {
-    const char* label;
+    const char* labelKey;
     int digits;
     unsigned minimum;
     unsigned maximum;
@@ -26,17 +27,17 @@ struct NumberRowSetup {
 
 // One row per numeric parameter, in the order the dialog shows them.
 constexpr std::array<NumberRowSetup, 4> NumberRows{{
-    {"Parameter 1 (TxPGA) : ", 1, 0, 4, &AudioParameters::txGain},
-    {"Parameter 2 (RxPGA) : ", 1, 0, 4, &AudioParameters::rxGain},
-    {"Parameter 3 (Cycle Count): ", 2, 1, 10, &AudioParameters::cycleCount},
-    {"Parameter 4(Timeout x10sec) : ", 1, 1, 9, &AudioParameters::timeout},
+    {"AUDIO_PARAM1", 1, 0, 4, &AudioParameters::txGain},
+    {"AUDIO_PARAM2", 1, 0, 4, &AudioParameters::rxGain},
+    {"AUDIO_PARAM3", 2, 1, 10, &AudioParameters::cycleCount},
+    {"AUDIO_PARAM4", 1, 1, 9, &AudioParameters::timeout},
 }};
 
 } // namespace
 
-AudioDialog::AudioDialog(QWidget* parent) : QDialog(parent) {
+AudioDialog::AudioDialog(const LanguageTexts& texts, QWidget* parent)
+    : QDialog(parent), texts_(texts) {
     setObjectName(QStringLiteral("AudioForm"));
-    setWindowTitle(QStringLiteral("Audio Parametres"));
     // OK and Cancel are the only ways out: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -54,22 +55,24 @@ AudioDialog::AudioDialog(QWidget* parent) : QDialog(parent) {
         auto* upDown = new UpDown(this);
         upDown->setObjectName(QStringLiteral("UpDown") + suffix);
         upDown->setAssociate(field);
-        grid->addWidget(new QLabel(QString::fromLatin1(setup.label), this), i, 0);
+        rowLabels_[static_cast<std::size_t>(i)] = new QLabel(this);
+        rowLabels_[static_cast<std::size_t>(i)]->setBuddy(field);
+        grid->addWidget(rowLabels_[static_cast<std::size_t>(i)], i, 0);
         grid->addWidget(field, i, 1);
         grid->addWidget(upDown, i, 2);
         rows_[i] = {field, upDown, setup.value};
     }
     buildRows();
 
-    auto* protocol = new QGroupBox(QStringLiteral("DATA protocol"), this);
-    auto* protocolLayout = new QHBoxLayout(protocol);
-    v32Button_ = new QRadioButton(QStringLiteral("v.32"), protocol);
+    protocol_ = new QGroupBox(this);
+    auto* protocolLayout = new QHBoxLayout(protocol_);
+    v32Button_ = new QRadioButton(QStringLiteral("v.32"), protocol_);
     v32Button_->setObjectName(QStringLiteral("RButtonProtocol1"));
-    v110Button_ = new QRadioButton(QStringLiteral("v.110"), protocol);
+    v110Button_ = new QRadioButton(QStringLiteral("v.110"), protocol_);
     v110Button_->setObjectName(QStringLiteral("RButtonProtocol2"));
     protocolLayout->addWidget(v32Button_);
     protocolLayout->addWidget(v110Button_);
-    layout->addWidget(protocol);
+    layout->addWidget(protocol_);
     connect(v32Button_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked && !updating_) values_.dataProtocol = 0;
     });
@@ -78,16 +81,23 @@ AudioDialog::AudioDialog(QWidget* parent) : QDialog(parent) {
     });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("ButtonOk"));
     ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("ButtonCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &AudioDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &AudioDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    applyTexts();
+}
+
+void AudioDialog::applyTexts() {
+    setWindowTitle(uiText(texts_, "AUDIO_CAPTION"));
+    for (std::size_t i = 0; i < rowLabels_.size(); ++i)
+        rowLabels_[i]->setText(uiText(texts_, NumberRows[i].labelKey));
+    protocol_->setTitle(uiText(texts_, "AUDIO_PROTOCOL"));
 }
 
 void AudioDialog::buildRows() {
@@ -116,6 +126,7 @@ void AudioDialog::fillControls() {
 }
 
 void AudioDialog::showEvent(QShowEvent* event) {
+    applyTexts();
     QDialog::showEvent(event);
     updating_ = true;
     fillControls();

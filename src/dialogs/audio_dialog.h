@@ -10,10 +10,13 @@
 
 #include <array>
 
+class QGroupBox;
+class QLabel;
 class QRadioButton;
 
 namespace skarvion {
 
+class LanguageTexts;
 class NumberEdit;
 class UpDown;
 
@@ -21,7 +24,9 @@ class AudioDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit AudioDialog(QWidget* parent = nullptr);
+    // The texts are those of the current language; the dialog shows them each
+    // time it opens.
+    explicit AudioDialog(const LanguageTexts& texts, QWidget* parent = nullptr);
 
     // The values the fields are filled from; the fields' changes write them.
     void setParameters(const AudioParameters& parameters);
@@ -42,11 +47,15 @@ class AudioDialog : public QDialog {
     };
 
     void buildRows();
+    void applyTexts();
     void fillControls();
     void storeNumber(const NumberRow& row);
 
+    const LanguageTexts& texts_;
     AudioParameters values_;
     std::array<NumberRow, 4> rows_{};
+    std::array<QLabel*, 4> rowLabels_{};
+    QGroupBox* protocol_ = nullptr;
     QRadioButton* v32Button_ = nullptr;
     QRadioButton* v110Button_ = nullptr;
     bool updating_ = true; // control events do not write the values while set

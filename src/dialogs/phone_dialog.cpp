@@ -12,10 +12,8 @@
 namespace skarvion {
 
 PhoneDialog::PhoneDialog(QWidget* parent)
-    : QDialog(parent), label_(new QLabel(QStringLiteral("Enter Phone Number"), this)),
-      field_(new CharacterEdit(this)) {
+    : QDialog(parent), label_(new QLabel(this)), field_(new CharacterEdit(this)) {
     setObjectName(QStringLiteral("PhoneDialog"));
-    setWindowTitle(QStringLiteral("Phone"));
     label_->setObjectName(QStringLiteral("LabelPhone"));
     field_->setObjectName(QStringLiteral("EditPhone"));
     field_->setCharString(QString::fromUtf16(PhoneCharString));
@@ -25,9 +23,9 @@ PhoneDialog::PhoneDialog(QWidget* parent)
     // Enter in the field is handled by the field's own report, so neither
     // button takes Enter as the default.
     auto* buttons = new QDialogButtonBox(this);
-    okButton_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton_ = buttons->addButton(QDialogButtonBox::Ok);
     okButton_->setObjectName(QStringLiteral("OKBtn"));
-    cancelButton_ = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton_ = buttons->addButton(QDialogButtonBox::Cancel);
     cancelButton_->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton* button : {okButton_, cancelButton_}) {
         button->setAutoDefault(false);

@@ -33,28 +33,115 @@ namespace {
 constexpr int MinFileListLength = 1;
 constexpr int MaxFileListLength = 10;
 
-// A disabled group of radio buttons showing one fixed choice.
-QGroupBox* fixedChoice(const QString& name, const QStringList& items, int checked) {
+// One shown value of the fixed line settings: a language text or a number.
+struct LineItem {
+    const char* key;
+    const char* number = nullptr;
+};
+
+QString lineItemText(const LanguageTexts& texts, const LineItem& item) {
+    return item.key ? uiText(texts, item.key) : QString::fromLatin1(item.number);
+}
+
+// One row of the line page: a disabled list or group of radio buttons that
+// shows the fixed setting.
+struct LineRow {
+    const char* labelKey;
+    const char* name;
+    bool list;
+    std::vector<LineItem> items;
+    int current;
+};
+
+const LineRow& lineRow(std::size_t index) {
+    static const LineRow rows[] = {
+        {"F4_OPT_L3_B_RATE",
+         "ComboBox2",
+         true,
+         {{nullptr, "110"},
+          {nullptr, "300"},
+          {nullptr, "1200"},
+          {nullptr, "2400"},
+          {nullptr, "4800"},
+          {nullptr, "9600"},
+          {nullptr, "19200"},
+          {nullptr, "38400"},
+          {nullptr, "57600"},
+          {nullptr, "115200"}},
+         5},
+        {"F4_OPT_L3_DATA_B",
+         "RadioGroup1",
+         false,
+         {{nullptr, "5"}, {nullptr, "6"}, {nullptr, "7"}, {nullptr, "8"}},
+         3},
+        {"F4_OPT_L3_PARITY",
+         "ComboBox3",
+         true,
+         {{"F4_OPT_L3_PARITY_V1"},
+          {"F4_OPT_L3_PARITY_V2"},
+          {"F4_OPT_L3_PARITY_V3"},
+          {"F4_OPT_L3_PARITY_V4"},
+          {"F4_OPT_L3_PARITY_V5"}},
+         0},
+        {"F4_OPT_L3_STOP_B",
+         "RadioGroup2",
+         false,
+         {{nullptr, "1"}, {nullptr, "1.5"}, {nullptr, "2"}},
+         0},
+        {"F4_OPT_L3_HARD_F",
+         "RadioGroup3",
+         false,
+         {{"F4_OPT_L3_C_VAR1"}, {"F4_OPT_L3_C_VAR2"}, {"F4_OPT_L3_C_VAR3"}},
+         1},
+        {"F4_OPT_L3_SOFT_F", "RadioGroup4", false, {{"F4_OPT_L3_C_VAR1"}, {"F4_OPT_L3_C_VAR4"}}, 0},
+        {"F4_OPT_L3_DTR_CON",
+         "RadioGroup5",
+         false,
+         {{"F4_OPT_L3_C_VAR5"}, {"F4_OPT_L3_C_VAR6"}},
+         0},
+    };
+    return rows[index];
+}
+
+constexpr std::size_t LineRows = 7;
+
+QWidget* fixedChoice(const LineRow& row) {
     auto* group = new QGroupBox;
-    group->setObjectName(name);
+    group->setObjectName(row.name);
     auto* layout = new QHBoxLayout(group);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i]);
-        button->setChecked(i == checked);
+    for (std::size_t i = 0; i < row.items.size(); ++i) {
+        auto* button = new QRadioButton;
+        button->setChecked(static_cast<int>(i) == row.current);
         layout->addWidget(button);
     }
     group->setEnabled(false);
     return group;
 }
 
-QComboBox* fixedList(const QString& name, const QStringList& items, int current) {
+QWidget* fixedList(const LineRow& row) {
     auto* box = new QComboBox;
-    box->setObjectName(name);
-    box->addItems(items);
-    box->setCurrentIndex(current);
+    box->setObjectName(row.name);
+    for (std::size_t i = 0; i < row.items.size(); ++i)
+        box->addItem(QString());
+    box->setCurrentIndex(row.current);
     box->setEnabled(false);
     return box;
 }
+
+// Puts the row's texts on its control.
+void showLineRow(const LineRow& row, QWidget* control, const LanguageTexts& texts) {
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        for (std::size_t i = 0; i < row.items.size(); ++i)
+            box->setItemText(static_cast<int>(i), lineItemText(texts, row.items[i]));
+        return;
+    }
+    const QList<QRadioButton*> buttons = control->findChildren<QRadioButton*>();
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons[i]->setText(lineItemText(texts, row.items[static_cast<std::size_t>(i)]));
+}
+
+// The port entry that starts the simulated device carries this mark.
+constexpr int SimulatedDeviceRole = Qt::UserRole + 1;
 
 QString withoutTrailingSeparator(const QString& path) {
     return path.size() > 1 && (path.endsWith('/') || path.endsWith('\\')) ? path.chopped(1) : path;
@@ -172,22 +259,18 @@ void SettingsDialog::buildLinePage() {
     linePage_ = new QWidget;
     linePage_->setObjectName("TabSheet3");
     auto* layout = new QFormLayout(linePage_);
-    layout->addRow("Baud Rate", fixedList("ComboBox2",
-                                          {"110", "300", "1200", "2400", "4800", "9600", "19200",
-                                           "38400", "57600", "115200"},
-                                          5));
-    layout->addRow("Data Bits", fixedChoice("RadioGroup1", {"5", "6", "7", "8"}, 3));
-    layout->addRow("Parity",
-                   fixedList("ComboBox3", {"None", "Even", "Odd", "MARKER (1)", "SPACE (0)"}, 0));
-    layout->addRow("Stop Bits", fixedChoice("RadioGroup2", {"1", "1.5", "2"}, 0));
-    layout->addRow("Hardware flow",
-                   fixedChoice("RadioGroup3", {"None", "None but RTS on", "RTS/CTS"}, 1));
-    layout->addRow("Software flow", fixedChoice("RadioGroup4", {"None", "XON\\XOFF"}, 0));
-    layout->addRow("DTR Control", fixedChoice("RadioGroup5", {"Standart", "Keep Off"}, 0));
-    auto* check = new QCheckBox("Device Check");
-    check->setObjectName("CheckBox1");
-    check->setEnabled(false);
-    layout->addRow(check);
+    for (std::size_t i = 0; i < LineRows; ++i) {
+        const LineRow& row = lineRow(i);
+        auto* label = new QLabel;
+        QWidget* control = row.list ? fixedList(row) : fixedChoice(row);
+        label->setBuddy(control);
+        layout->addRow(label, control);
+        lineControls_.push_back({label, control});
+    }
+    deviceCheck_ = new QCheckBox;
+    deviceCheck_->setObjectName("CheckBox1");
+    deviceCheck_->setEnabled(false);
+    layout->addRow(deviceCheck_);
     pages_->addTab(linePage_, QString());
 }
 
@@ -204,7 +287,7 @@ void SettingsDialog::buildLanguagePage() {
     });
     addLanguageGroup_ = new QGroupBox;
     addLanguageGroup_->setObjectName("GroupBox9");
-    addLanguageButton_ = new QPushButton("Add Language");
+    addLanguageButton_ = new QPushButton;
     addLanguageButton_->setObjectName("Button4");
     connect(addLanguageButton_, &QPushButton::clicked, this, &SettingsDialog::onAddLanguage);
     auto* groupLayout = new QHBoxLayout(addLanguageGroup_);
@@ -238,12 +321,27 @@ void SettingsDialog::applyTexts() {
     verifyBox_->setAccessibleName(verifyBox_->text());
     languageLabel_->setText(text("F4_OPT_L5_LANG"));
     addLanguageGroup_->setTitle(text("F4_OPT_L5_EX_S_L"));
+    addLanguageButton_->setText(text("F4_OPT_L5_ADD_BT"));
+    for (std::size_t i = 0; i < lineControls_.size(); ++i) {
+        lineControls_[i].label->setText(text(lineRow(i).labelKey));
+        showLineRow(lineRow(i), lineControls_[i].control, texts_);
+    }
+    deviceCheck_->setText(text("F4_OPT_L3_DEV_CH"));
+    const int simulated = portSelector_->findData(true, SimulatedDeviceRole);
+    if (simulated >= 0) portSelector_->setItemText(simulated, text("F4_OPT_SIMULATED"));
+    if (languageSelector_->count() > 0) languageSelector_->setItemText(0, text("F4_OPT_BUILT_IN"));
+}
+
+bool SettingsDialog::isSimulatedDeviceEntry(const QString& text) const {
+    const int simulated = portSelector_->findData(true, SimulatedDeviceRole);
+    return simulated >= 0 && text == portSelector_->itemText(simulated);
 }
 
 void SettingsDialog::fillLanguageSelector() {
     languageSelector_->clear();
     for (const LanguageInfo& language : languages_)
-        languageSelector_->addItem(language.name);
+        languageSelector_->addItem(language.builtIn ? uiText(texts_, "F4_OPT_BUILT_IN")
+                                                    : language.name);
     languageSelector_->setCurrentIndex(
         selectedLanguagePosition(languages_, preferences_.settingLanguage()));
 }
@@ -268,7 +366,10 @@ void SettingsDialog::setPorts(const QStringList& ports, bool offerSimulatedDevic
                                                Qt::ToolTipRole);
     }
     const int index = resolveCpuPort(preferences_, ports);
-    if (offerSimulatedDevice) portSelector_->addItem(SimulatedDevice);
+    if (offerSimulatedDevice) {
+        portSelector_->addItem(uiText(texts_, "F4_OPT_SIMULATED"));
+        portSelector_->setItemData(portSelector_->count() - 1, true, SimulatedDeviceRole);
+    }
     portSelector_->setCurrentIndex(index);
     // A stored port that is absent stays chosen, shown by its name.
     if (index < 0) portSelector_->setEditText(preferences_.cpuPort().value_or(QString()));
@@ -311,11 +412,11 @@ void SettingsDialog::findPort(int timeoutMs, int pollMs) {
 
 QString SettingsDialog::selectedPort() const {
     const QString text = portSelector_->currentText().trimmed();
-    return text == SimulatedDevice ? QString() : text;
+    return isSimulatedDeviceEntry(text) ? QString() : text;
 }
 
 void SettingsDialog::onPortChosen(int index) {
-    if (portSelector_->itemText(index) != SimulatedDevice) return;
+    if (!isSimulatedDeviceEntry(portSelector_->itemText(index))) return;
     QString terminal;
     emit simulatedDeviceRequested(&terminal);
     if (terminal.isEmpty()) {
@@ -417,13 +518,14 @@ void SettingsDialog::onBrowse() {
 }
 
 QString SettingsDialog::chooseFolder() {
-    return QFileDialog::getExistingDirectory(this, "Destination Directory", workingDirectory_);
+    return QFileDialog::getExistingDirectory(this, uiText(texts_, "F4_OPT_L1_FILE_WD"),
+                                             workingDirectory_);
 }
 
 void SettingsDialog::onAddLanguage() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), shippedLanguageFolder(programDirectory_),
-                                     "Module Files (*.ini);;All Files (*)");
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), shippedLanguageFolder(programDirectory_),
+        uiText(texts_, "F4_OPT_LANG_FILES") + " (*.ini);;" + uiText(texts_, "FILES_ALL") + " (*)");
     if (path.isEmpty()) return;
     const int position = languageSelector_->currentIndex();
     if (!addLanguageFile(preferences_, languages_, path)) return;

@@ -33,9 +33,6 @@ class SettingsDialog : public QDialog {
   public:
     enum class Page { General = 0, Port = 1, Line = 2, Language = 3 };
 
-    // Text of the port entry that starts the simulated device.
-    static inline const QString SimulatedDevice = QStringLiteral("Simulated device");
-
     SettingsDialog(Preferences& preferences, const LanguageTexts& texts,
                    const QString& programDirectory, QWidget* parent = nullptr);
     ~SettingsDialog() override;
@@ -89,6 +86,8 @@ class SettingsDialog : public QDialog {
     void onAddLanguage();
     void onPortChosen(int index);
     QString chooseFolder();
+    // Whether a port text is that of the entry that starts the simulated device.
+    bool isSimulatedDeviceEntry(const QString& text) const;
 
     Preferences& preferences_;
     const LanguageTexts& texts_;
@@ -121,6 +120,12 @@ class SettingsDialog : public QDialog {
     PortLister lister_;
     QComboBox* portSelector_ = nullptr;
     QWidget* linePage_ = nullptr;
+    struct LineControl {
+        QLabel* label;
+        QWidget* control;
+    };
+    std::vector<LineControl> lineControls_;
+    QCheckBox* deviceCheck_ = nullptr;
     QLabel* languageLabel_ = nullptr;
     QComboBox* languageSelector_ = nullptr;
     QGroupBox* addLanguageGroup_ = nullptr;

@@ -9,6 +9,7 @@
 #include "editor/report_widgets.h"
 #include "editor/sms_memo.h"
 #include "model/windows1251.h"
+#include "summary/formatted_list.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -161,7 +162,8 @@ void AlarmChannelPage::phoneChosen(int index) {
 SmsChannelPage::SmsChannelPage(EditorContext& context)
     : InputChannelPage(context, "SMSTextLabel", smsPhones),
       restoreBox_(NamedControl<QCheckBox>(QStringLiteral("SMSCBox"), this)),
-      russianBox_(NamedControl<QCheckBox>(QStringLiteral("Cbrus"), this)) {
+      russianBox_(NamedControl<QCheckBox>(QStringLiteral("Cbrus"), this)),
+      description_(DescriptionList(QStringLiteral("ListBox6"), this)) {
     auto* memoGrid = new QGridLayout;
     for (std::size_t i = 0; i < memos_.size(); ++i) {
         memoLabels_[i] = new QLabel(this);
@@ -179,9 +181,8 @@ SmsChannelPage::SmsChannelPage(EditorContext& context)
     pageLayout()->addLayout(memoGrid);
     pageLayout()->addLayout(phoneGrid());
     pageLayout()->addWidget(restoreBox_);
-    russianBox_->setText(QString::fromUtf8("Русский"));
     pageLayout()->addWidget(russianBox_);
-    pageLayout()->addStretch(1);
+    pageLayout()->addWidget(description_, 1);
 
     // The box blocks the restore report; the record keeps the opposite.
     connect(restoreBox_, &QCheckBox::clicked, this, [this](bool checked) {
@@ -215,7 +216,9 @@ void SmsChannelPage::fill() {
     restoreBox_->setText(uiText(texts, restoreBoxKey(n)));
     restoreBox_->setEnabled(n != 0);
     restoreBox_->setChecked(n != 0 && context().model.input(n).SmsNoRestore == 0);
+    russianBox_->setText(uiText(texts, "PAGE_ARM_RUSSIAN"));
     russianBox_->setVisible(arming);
+    ShowDescription(*description_, texts, "LIST_DESCR_SMS_TEXT");
     russianBox_->setChecked(arming && context().model.arm().RussianTexts == 1);
 }
 

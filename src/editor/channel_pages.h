@@ -18,6 +18,7 @@ namespace skarvion {
 
 class ConditionGroup;
 class ContactIdFields;
+class FormattedList;
 class PhoneSelector;
 class SmsMemo;
 
@@ -92,6 +93,7 @@ class SmsChannelPage : public InputChannelPage {
     std::array<SmsMemo*, 2> memos_{};
     QCheckBox* restoreBox_;
     QCheckBox* russianBox_;
+    FormattedList* description_;
 };
 
 class DataChannelPage : public InputChannelPage {

@@ -4,20 +4,6 @@
 
 namespace skarvion {
 
-const Text ArmingAlarmHeading =
-    "ALARM \xEE \xEF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE5"; // о постановке
-const Text ArmingClipHeading =
-    "CLIP \xEE \xEF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE5/\xF1\xED\xFF\xF2\xE8\xE8"; // о
-                                                                                   // постановке/снятии
-const Text ArmingDataHeading =
-    "DATA \xEE \xEF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE5/\xF1\xED\xFF\xF2\xE8\xE8";
-const Text ArmingSmsHeading = "\xD2\xE5\xEA\xF1\xF2 SMS \xEE "
-                              "\xEF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE5/\xF1\xED\xFF\xF2\xE8\xE8";
-// "Способ отправки отчета о постановке/снятии"
-const Text ArmingReportHeading =
-    "\xD1\xEF\xEE\xF1\xEE\xE1 \xEE\xF2\xEF\xF0\xE0\xE2\xEA\xE8 \xEE\xF2\xF7\xE5\xF2\xE0 \xEE "
-    "\xEF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE5/\xF1\xED\xFF\xF2\xE8\xE8";
-
 namespace {
 
 const Text RussianArming = "\xCF\xEE\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0"; // "Постановка"
@@ -36,8 +22,8 @@ Text fillPlaceholder(const Text& format, const Text& value) {
 } // namespace
 
 Text ChannelPageHeading(const LanguageTexts& texts, const char* formatKey, int input,
-                        const Text& armingHeading) {
-    if (input == ArmingRecord) return armingHeading;
+                        const char* armingHeadingKey) {
+    if (input == ArmingRecord) return texts.text(armingHeadingKey);
     const Text owner = fillPlaceholder(texts.text("CAPTIONPAGESMSTEXTEx4"), std::to_string(input));
     return fillPlaceholder(texts.text(formatKey), owner);
 }

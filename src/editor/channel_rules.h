@@ -8,17 +8,18 @@
 
 namespace skarvion {
 
-// Windows-1251 headings of the arming record's channel pages.
-extern const Text ArmingAlarmHeading; // "ALARM о постановке"
-extern const Text ArmingClipHeading;  // "CLIP о постановке/снятии"
-extern const Text ArmingDataHeading;  // "DATA о постановке/снятии"
-extern const Text ArmingSmsHeading;   // "Текст SMS о постановке/снятии"
-extern const Text ArmingReportHeading; // "Способ отправки отчета о постановке/снятии"
+// Language keys of the headings of the arming record's channel pages.
+inline constexpr const char* ArmingAlarmHeading = "PAGE_ARM_ALARM"; // "ALARM о постановке"
+inline constexpr const char* ArmingClipHeading = "PAGE_ARM_CLIP"; // "CLIP о постановке/снятии"
+inline constexpr const char* ArmingDataHeading = "PAGE_ARM_DATA"; // "DATA о постановке/снятии"
+inline constexpr const char* ArmingSmsHeading = "PAGE_ARM_SMS"; // "Текст SMS о постановке/..."
+inline constexpr const char* ArmingReportHeading =
+    "PAGE_ARM_REPORT"; // "Способ отправки отчета о ..."
 
 // A channel page heading: the text of `formatKey` ("CLIP настройки %s") with
-// "Вход n" for input 1..4; the arming record's own heading for record 5.
+// "Вход n" for input 1..4; the text of `armingHeadingKey` for record 5.
 Text ChannelPageHeading(const LanguageTexts& texts, const char* formatKey, int input,
-                        const Text& armingHeading);
+                        const char* armingHeadingKey);
 
 // The OR/AND choice between the ALARM phones applies while a second or
 // third phone is chosen.

@@ -54,13 +54,13 @@ class MarkDelegate : public QStyledItemDelegate {
 
 } // namespace
 
-const std::vector<ClipListColumn> EventAndRestoreColumns{{ClipColumn::Event1, "Ev1"},
-                                                         {ClipColumn::Restore1, "Res1"},
-                                                         {ClipColumn::Event2, "Ev2"},
-                                                         {ClipColumn::Restore2, "Res2"}};
+const std::vector<ClipListColumn> EventAndRestoreColumns{{ClipColumn::Event1, "PAGE_CLIP_EV1"},
+                                                         {ClipColumn::Restore1, "PAGE_CLIP_RES1"},
+                                                         {ClipColumn::Event2, "PAGE_CLIP_EV2"},
+                                                         {ClipColumn::Restore2, "PAGE_CLIP_RES2"}};
 
-const std::vector<ClipListColumn> EventOnlyColumns{{ClipColumn::Event1, "Event"},
-                                                   {ClipColumn::Event2, "Event 2"}};
+const std::vector<ClipListColumn> EventOnlyColumns{{ClipColumn::Event1, "PAGE_CLIP_EVENT"},
+                                                   {ClipColumn::Event2, "PAGE_CLIP_EVENT2"}};
 
 ClipList::ClipList(const PhoneListNames& names, const std::vector<ClipListColumn>& columns,
                    QWidget* parent)
@@ -76,7 +76,6 @@ ClipList::ClipList(const PhoneListNames& names, const std::vector<ClipListColumn
         tree->setItemDelegateForColumn(column, delegate);
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, CallColumnWidth);
-        tree->headerItem()->setText(column, QString::fromLatin1(columns_[column - 1].caption));
         tree->headerItem()->setTextAlignment(column, Qt::AlignCenter);
     }
 
@@ -111,6 +110,8 @@ int ClipList::columnOf(ClipColumn call) const {
 void ClipList::showCalls(const ConfigurationModel& model, const LanguageTexts& texts,
                          const ClipCalls& calls) {
     QTreeWidget* tree = list();
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        tree->headerItem()->setText(static_cast<int>(i) + 1, uiText(texts, columns_[i].captionKey));
     for (int slot = 1; slot <= PhoneBookSize; ++slot) {
         QTreeWidgetItem* item = tree->topLevelItem(slot - 1);
         item->setText(0, FromWindows1251(PhoneListText(model, texts, slot)));

@@ -14,7 +14,7 @@ namespace skarvion {
 
 struct ClipListColumn {
     ClipColumn call;
-    const char* caption;
+    const char* captionKey; // language key of the column's heading
 };
 
 // The call columns of the input and GSM lists: "Ev1", "Res1", "Ev2", "Res2".

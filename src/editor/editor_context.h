@@ -23,6 +23,9 @@ struct EditorContext {
     NodeContext current{};
     bool PageUpdating = false;
     std::function<void()> treeStatesChanged = [] {}; // enabled states or icons may differ now
+    // Asks the question of a language key with Yes and No, through the
+    // window's dialogs; a page without it asks with a message box.
+    std::function<bool(const char* questionKey)> askYesNo{};
 };
 
 // Sets the page-update guard for a scope, so that control changes made while

@@ -15,7 +15,6 @@ InputPage::InputPage(EditorContext& context)
     : EditorPage(context), inputCheck_(NamedControl<QCheckBox>(QStringLiteral("InputCheck"), this)),
       linkBox_(NamedControl<QCheckBox>(QStringLiteral("SetOutCBox"), this)),
       summary_(NamedControl<FormattedList>(QStringLiteral("ExtensionList2"), this)) {
-    inputCheck_->setText(QStringLiteral("Input Enabled"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(inputCheck_);
     layout->addWidget(linkBox_);
@@ -33,6 +32,7 @@ void InputPage::fill() {
     PageUpdateGuard guard(context());
     const int n = input();
     const LinkBoxState link = InputLinkBoxState(context().model, n);
+    inputCheck_->setText(uiText(context().texts, "LIST_DESCR_INPUT"));
     linkBox_->setText(uiText(context().texts, link.captionKey));
     linkBox_->setEnabled(link.enabled);
     linkBox_->setChecked(link.checked);

@@ -1,5 +1,9 @@
 #include "editor/page_widgets.h"
 
+#include "model/windows1251.h"
+#include "summary/formatted_list.h"
+#include "summary/markup_text.h"
+
 #include <QLabel>
 
 namespace skarvion {
@@ -14,6 +18,23 @@ QLabel* HeadingLabel(const QString& name, QWidget* parent) {
 
 QString NumberedText(const LanguageTexts& texts, const char* key, int number) {
     return uiText(texts, key) + QString::number(number);
+}
+
+FormattedList* DescriptionList(const QString& name, QWidget* parent) {
+    auto* list = NamedControl<FormattedList>(name, parent);
+    list->setFocusPolicy(Qt::NoFocus);
+    return list;
+}
+
+void ShowDescription(FormattedList& list, const LanguageTexts& texts, const char* key) {
+    FillListFromText(list, texts.text(key));
+}
+
+QString TextLines(const LanguageTexts& texts, const char* key) {
+    QStringList lines;
+    for (const std::string& line : SplitListText(texts.text(key)))
+        lines << FromWindows1251(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace skarvion

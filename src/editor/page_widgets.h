@@ -13,6 +13,8 @@ class QWidget;
 
 namespace skarvion {
 
+class FormattedList;
+
 // A control of the page with the object name it is known by; `arguments`
 // come before the parent in the control's constructor.
 template <typename Control, typename... Arguments>
@@ -28,5 +30,13 @@ QLabel* HeadingLabel(const QString& name, QWidget* parent);
 // A language text followed by a number, as the page captions read:
 // "Входной сигнал 2".
 QString NumberedText(const LanguageTexts& texts, const char* key, int number);
+
+// A page's description under its controls: a formatted list that
+// ShowDescription fills with the lines of a language text.
+FormattedList* DescriptionList(const QString& name, QWidget* parent);
+void ShowDescription(FormattedList& list, const LanguageTexts& texts, const char* key);
+
+// The lines of a language text (LF CR between them) as lines of a plain text.
+QString TextLines(const LanguageTexts& texts, const char* key);
 
 } // namespace skarvion

@@ -6,6 +6,7 @@
 #include "editor/phone_list_view.h"
 #include "editor/tree_icons.h"
 #include "model/windows1251.h"
+#include "summary/formatted_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,12 +68,13 @@ class UsageDelegate : public QStyledItemDelegate {
 
 struct ActionSpec {
     const char* name;
-    const char* caption;
+    const char* captionKey;
 };
 
 const ActionSpec phoneActions[] = {
-    {"ActPhEdit", "Edit"}, {"ActPhInfo", "Info"},   {"ActPhCut", "Cut"},
-    {"ActPhCopy", "Copy"}, {"ActPhPaste", "Paste"}, {"ActPhDelete", "Delete"},
+    {"ActPhEdit", "LM_PHONE_A_PHEDIT"},   {"ActPhInfo", "LM_PHONE_A_PHINFO"},
+    {"ActPhCut", "LM_PHONE_A_PHCUT"},     {"ActPhCopy", "LM_PHONE_A_PHCOPY"},
+    {"ActPhPaste", "LM_PHONE_A_PHPASTE"}, {"ActPhDelete", "LM_PHONE_A_PHDELETE"},
 };
 
 } // namespace
@@ -85,11 +87,12 @@ PhoneBookPage::PhoneBookPage(EditorContext& context)
                                QStringLiteral("ProgressBar1")},
                               2, PhoneBookSize, this)),
       menu_(NamedControl<QMenu>(QStringLiteral("PhonePopupMenu"), this)),
+      description_(DescriptionList(QStringLiteral("ListBox7"), this)),
       ask_(DialogPhoneAsker(this, context.texts)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(list_);
-    layout->addStretch(1);
+    layout->addWidget(description_);
 
     QTreeWidget* tree = list_->list();
     tree->setItemDelegateForColumn(1, new UsageDelegate(tree));
@@ -102,7 +105,7 @@ PhoneBookPage::PhoneBookPage(EditorContext& context)
     connect(list_, &PhoneListView::rowDoubleClicked, this, [this] { editSelected(); });
 
     for (const ActionSpec& entry : phoneActions) {
-        auto* action = new QAction(QString::fromLatin1(entry.caption), this);
+        auto* action = new QAction(this);
         action->setObjectName(entry.name);
         menu_->addAction(action);
         actions_[entry.name] = action;
@@ -126,6 +129,9 @@ void PhoneBookPage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
     label_->setText(uiText(texts, "LIST_CAPT_PHONE"));
+    ShowDescription(*description_, texts, "LIST_DESCR_PHONE");
+    for (const ActionSpec& entry : phoneActions)
+        actions_[entry.name]->setText(uiText(texts, entry.captionKey));
     list_->list()->setHeaderLabels(
         {uiText(texts, "LIST_REPORT_VAL1"), uiText(texts, "LIST_REPORT_VAL4")});
     list_->reset();

@@ -14,6 +14,7 @@ class QMenu;
 
 namespace skarvion {
 
+class FormattedList;
 class PhoneListView;
 
 class PhoneBookPage : public EditorPage {
@@ -43,6 +44,7 @@ class PhoneBookPage : public EditorPage {
     QLabel* label_;
     PhoneListView* list_;
     QMenu* menu_;
+    FormattedList* description_;
     std::map<QString, QAction*> actions_;
     PhoneAsker ask_;
 };

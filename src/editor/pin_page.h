@@ -9,6 +9,7 @@ class QLabel;
 namespace skarvion {
 
 class CharacterEdit;
+class FormattedList;
 
 class PinPage : public EditorPage {
     Q_OBJECT
@@ -27,6 +28,7 @@ class PinPage : public EditorPage {
     QLabel* heading_;
     QLabel* label_;
     CharacterEdit* field_;
+    FormattedList* description_;
 };
 
 } // namespace skarvion

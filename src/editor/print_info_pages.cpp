@@ -6,11 +6,11 @@
 #include "editor/page_widgets.h"
 #include "editor/print_info_rules.h"
 #include "model/windows1251.h"
+#include "summary/formatted_list.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,13 +79,6 @@ QLabel* centredHeading(const char* name, QWidget* parent) {
     return heading;
 }
 
-// The description list holds the lines of its language text.
-void showDescription(QListWidget* list, const LanguageTexts& texts, const char* key) {
-    list->clear();
-    const QString text = uiText(texts, key);
-    if (!text.isEmpty()) list->addItems(text.split(QLatin1Char('\n')));
-}
-
 // After the page is in front: the caret in the field with its text selected.
 void focusSelectingAll(QWidget* field, std::function<void()> selectAll) {
     QTimer::singleShot(0, field, [field, selectAll] {
@@ -101,7 +94,7 @@ PrintFieldPage::PrintFieldPage(EditorContext& context, const PrintFieldSpec& ent
     : EditorPage(context), spec_(entry), heading_(centredHeading(entry.headingName, this)),
       label_(NamedControl<QLabel>(QString::fromLatin1(entry.labelName), this)),
       field_(makeField(entry, this)),
-      description_(NamedControl<QListWidget>(QString::fromLatin1(entry.listName), this)) {
+      description_(DescriptionList(QString::fromLatin1(entry.listName), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(label_);
@@ -120,7 +113,7 @@ void PrintFieldPage::fill() {
         const LanguageTexts& texts = context().texts;
         heading_->setText(uiText(texts, spec_.headingKey));
         label_->setText(uiText(texts, spec_.labelKey));
-        showDescription(description_, texts, spec_.descriptionKey);
+        ShowDescription(*description_, texts, spec_.descriptionKey);
         field_->setText(FromWindows1251(context().model.PrintInfo.*spec_.field));
     }
     focusSelectingAll(field_, [field = field_] { field->selectAll(); });
@@ -196,7 +189,7 @@ CommentPage::CommentPage(EditorContext& context)
     : EditorPage(context), heading_(centredHeading("Label29", this)),
       label_(NamedControl<QLabel>(QStringLiteral("Label8"), this)),
       memo_(NamedControl<CommentMemo>(QStringLiteral("Memo4"), this)),
-      description_(NamedControl<QListWidget>(QStringLiteral("ListBox15"), this)) {
+      description_(DescriptionList(QStringLiteral("ListBox15"), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(label_);
@@ -215,7 +208,7 @@ void CommentPage::fill() {
         const LanguageTexts& texts = context().texts;
         heading_->setText(uiText(texts, "LIST_CAPT_COMMENT"));
         label_->setText(uiText(texts, "TREEPRNCOMMEN"));
-        showDescription(description_, texts, "LIST_DESCR_PRN_COME");
+        ShowDescription(*description_, texts, "LIST_DESCR_PRN_COME");
         memo_->setStoredText(context().model.PrintInfo.ReportComment);
     }
     focusSelectingAll(memo_, [memo = memo_] { memo->selectAll(); });

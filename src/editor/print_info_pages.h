@@ -11,9 +11,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace skarvion {
+
+class FormattedList;
 
 // One single-line text of the print information.
 struct PrintFieldSpec {
@@ -56,7 +57,7 @@ class PrintFieldPage : public EditorPage {
     QLabel* heading_;
     QLabel* label_;
     QLineEdit* field_;
-    QListWidget* description_;
+    FormattedList* description_;
 };
 
 // The comment memo: at most 300 characters over all its lines.
@@ -95,7 +96,7 @@ class CommentPage : public EditorPage {
     QLabel* heading_;
     QLabel* label_;
     CommentMemo* memo_;
-    QListWidget* description_;
+    FormattedList* description_;
 };
 
 } // namespace skarvion

@@ -56,9 +56,8 @@ InputReportPage::InputReportPage(EditorContext& context)
     // The priorities are shown only.
     auto* grid = new QGridLayout;
     grid->addWidget(priorityLabel_, 0, 1, 1, 4);
-    auto* header = NamedControl<QLabel>(QStringLiteral("Label79"), this);
-    header->setText(QString::fromUtf8("Способ отправки"));
-    grid->addWidget(header, 1, 0);
+    header_ = NamedControl<QLabel>(QStringLiteral("Label79"), this);
+    grid->addWidget(header_, 1, 0);
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(new QLabel(QString::fromLatin1(channelNames[row].caption), this), row + 2,
                         0);
@@ -75,7 +74,6 @@ InputReportPage::InputReportPage(EditorContext& context)
     grid->setColumnStretch(5, 1);
     layout->addLayout(grid);
 
-    confirmation_->setText(QString::fromUtf8("Подтверждение доставки отчета о постановке "));
     layout->addWidget(confirmation_);
     connect(confirmation_, &QCheckBox::clicked, this, [this](bool checked) {
         if (record() != ArmingRecord) return;
@@ -94,9 +92,11 @@ void InputReportPage::fill() {
     PageUpdateGuard guard(context());
     const int n = record();
     const LanguageTexts& texts = context().texts;
-    label_->setText(n == ArmingRecord ? FromWindows1251(ArmingReportHeading)
+    label_->setText(n == ArmingRecord ? uiText(texts, ArmingReportHeading)
                                       : NumberedText(texts, "LIST_CAPT_REPTYPE", n));
     priorityLabel_->setText(uiText(texts, "LblPriority"));
+    header_->setText(uiText(texts, "PAGE_REPORT_CHANNEL"));
+    confirmation_->setText(uiText(texts, "PAGE_ARM_CONFIRM"));
     confirmation_->setVisible(n == ArmingRecord);
     setEnabled(n != 0);
     if (n == 0) return;

@@ -33,6 +33,7 @@ class InputReportPage : public AskingPage {
     QCheckBox* dtmf_;
     ConditionGroup* condition_;
     QLabel* priorityLabel_;
+    QLabel* header_ = nullptr; // over the channel rows of the priority grid
     std::array<std::array<QCheckBox*, 4>, 4> priorityBoxes_{};
     QCheckBox* confirmation_;
 };

@@ -16,14 +16,10 @@ struct FixedMemo {
     const char* text;
 };
 
+// The SMS texts the device knows and an answer as it sends it.
 const FixedMemo requestMemo{"Memo14", "8461"};
 const FixedMemo clearMemo{"Memo15", "8642"};
 const FixedMemo answerMemo{"Memo16", "Armed\nAlarm: 0010\nInput: 0000"};
-const FixedMemo helpMemo{"Memo17", " В тексте ответа в первой строке информация о состоянии\n"
-                                   " (ARMED/DISARMED), во второй строке - информация о сработаших\n"
-                                   " входах за время последней охраны, в последней строке - \n"
-                                   " текущее состояние входов. ( 0 - нормальное состояние,\n"
-                                   " 1 - сработка на входе ).  "};
 
 QPlainTextEdit* fixedMemo(const FixedMemo& memo, QWidget* parent) {
     auto* edit = NamedControl<QPlainTextEdit>(QString::fromLatin1(memo.name), parent);
@@ -67,12 +63,14 @@ RequestPage::RequestPage(EditorContext& context) : EditorPage(context) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(captions_[0].label);
     layout->addLayout(grid);
-    layout->addWidget(fixedMemo(helpMemo, this), 1);
+    help_ = fixedMemo({"Memo17", ""}, this);
+    layout->addWidget(help_, 1);
 }
 
 void RequestPage::fill() {
     for (const Caption& caption : captions_)
         caption.label->setText(uiText(context().texts, caption.key));
+    help_->setPlainText(TextLines(context().texts, "PAGE_REQUEST_HELP"));
 }
 
 } // namespace skarvion

@@ -25,6 +25,7 @@ class RequestPage : public EditorPage {
         const char* key;
     };
     std::array<Caption, 7> captions_{};
+    QPlainTextEdit* help_ = nullptr; // how to read the answer
 };
 
 } // namespace skarvion

@@ -2,6 +2,7 @@
 
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
+#include "summary/formatted_list.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -23,7 +24,8 @@ bool physicalInput(int n) {
 } // namespace
 
 SignalPage::SignalPage(EditorContext& context)
-    : EditorPage(context), label_(HeadingLabel(QStringLiteral("SignalLabel"), this)) {
+    : EditorPage(context), label_(HeadingLabel(QStringLiteral("SignalLabel"), this)),
+      description_(DescriptionList(QStringLiteral("ListBox1"), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     auto* group = new QButtonGroup(this);
@@ -36,13 +38,14 @@ SignalPage::SignalPage(EditorContext& context)
         connect(button, &QRadioButton::toggled, this,
                 [this, type](bool checked) { onSignalChosen(type, checked); });
     }
-    layout->addStretch(1);
+    layout->addWidget(description_, 1);
 }
 
 void SignalPage::fill() {
     PageUpdateGuard guard(context());
     const int n = context().current.input;
     label_->setText(NumberedText(context().texts, "TREESIGNAL", n));
+    ShowDescription(*description_, context().texts, "LIST_DESCR_SIGNAL");
     const int type = physicalInput(n) ? context().model.input(n).SignalType : -1;
     for (int t = 0; t < SignalTypes; ++t) {
         QRadioButton* button = buttons_[static_cast<std::size_t>(t)];

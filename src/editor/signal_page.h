@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace skarvion {
 
+class FormattedList;
+
 class SignalPage : public EditorPage {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ class SignalPage : public EditorPage {
 
     QLabel* label_;
     std::array<QRadioButton*, SignalTypes> buttons_{};
+    FormattedList* description_;
 };
 
 } // namespace skarvion

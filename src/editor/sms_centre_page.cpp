@@ -5,6 +5,7 @@
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
 #include "model/windows1251.h"
+#include "summary/formatted_list.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -20,13 +21,14 @@ constexpr int CentreNumberLength = 32;
 
 SmsCentrePage::SmsCentrePage(EditorContext& context)
     : EditorPage(context), label_(HeadingLabel(QStringLiteral("Label1"), this)),
-      field_(NamedControl<CharacterEdit>(QStringLiteral("EditSMSCentre"), this)) {
+      field_(NamedControl<CharacterEdit>(QStringLiteral("EditSMSCentre"), this)),
+      description_(DescriptionList(QStringLiteral("ListBox10"), this)) {
     field_->setCharString(QStringLiteral("1234567890+"));
     field_->setCharCount(CentreNumberLength);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addWidget(field_);
-    layout->addStretch(1);
+    layout->addWidget(description_, 1);
     connect(field_, &CharacterEdit::changed, this, [this](const QString& text) {
         const Text number = SmsCentreFromField(text.toStdString());
         if (number == this->context().model.SmsCentreNumber) return;
@@ -37,6 +39,7 @@ SmsCentrePage::SmsCentrePage(EditorContext& context)
 void SmsCentrePage::fill() {
     PageUpdateGuard guard(context());
     label_->setText(uiText(context().texts, "LIST_CAPT_SMS_C"));
+    ShowDescription(*description_, context().texts, "LIST_DESCR_SMS_CENTR");
     field_->setText(FromWindows1251(context().model.SmsCentreNumber));
 }
 

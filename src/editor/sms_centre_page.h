@@ -9,6 +9,7 @@ class QLabel;
 namespace skarvion {
 
 class CharacterEdit;
+class FormattedList;
 
 class SmsCentrePage : public EditorPage {
     Q_OBJECT
@@ -25,6 +26,7 @@ class SmsCentrePage : public EditorPage {
   private:
     QLabel* label_;
     CharacterEdit* field_;
+    FormattedList* description_;
 };
 
 } // namespace skarvion

@@ -105,7 +105,8 @@ void TestInformationPage::onTestChecked(bool checked) {
 // Period.
 
 TestTimePage::TestTimePage(EditorContext& context)
-    : EditorPage(context), label_(HeadingLabel(QStringLiteral("Label23"), this)) {
+    : EditorPage(context), label_(HeadingLabel(QStringLiteral("Label23"), this)),
+      description_(DescriptionList(QStringLiteral("ListBox9"), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     auto* grid = new QGridLayout;
@@ -120,7 +121,7 @@ TestTimePage::TestTimePage(EditorContext& context)
     }
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
-    layout->addStretch(1);
+    layout->addWidget(description_, 1);
 }
 
 void TestTimePage::fill() {
@@ -128,6 +129,7 @@ void TestTimePage::fill() {
     const LanguageTexts& texts = context().texts;
     const ConfigurationModel& m = context().model;
     label_->setText(periodicHeading(texts, "TREETIME"));
+    ShowDescription(*description_, texts, "LIST_DESCR_TEST_TIME");
     const bool periodic = periodicNode(context().current);
     if (periodic) FillInModel(context(), NormaliseTestPeriod);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {

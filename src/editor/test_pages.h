@@ -59,6 +59,7 @@ class TestTimePage : public EditorPage {
     QLabel* label_;
     std::array<QLabel*, 3> boxLabels_{};
     std::array<QComboBox*, 3> boxes_{};
+    FormattedList* description_;
 };
 
 class PeriodicReportsPage : public AskingPage {

@@ -3,6 +3,7 @@
 #include "editor/half_second_editor.h"
 #include "editor/page_edit.h"
 #include "editor/page_widgets.h"
+#include "summary/formatted_list.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,7 +37,8 @@ bool physicalInput(int n) {
 } // namespace
 
 InputTimePage::InputTimePage(EditorContext& context)
-    : EditorPage(context), label_(HeadingLabel(QStringLiteral("InputTimeLabel"), this)) {
+    : EditorPage(context), label_(HeadingLabel(QStringLiteral("InputTimeLabel"), this)),
+      description_(DescriptionList(QStringLiteral("ListBox2"), this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     auto* grid = new QGridLayout;
@@ -53,13 +55,14 @@ InputTimePage::InputTimePage(EditorContext& context)
     }
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
-    layout->addStretch(1);
+    layout->addWidget(description_, 1);
 }
 
 void InputTimePage::fill() {
     PageUpdateGuard guard(context());
     const int n = context().current.input;
     label_->setText(NumberedText(context().texts, "LIST_CAPT_TIME", n));
+    ShowDescription(*description_, context().texts, "LIST_DESCR_TIME");
     for (int row = 0; row < Delays; ++row) {
         const DelayRow& entry = delayRows[row];
         HalfSecondEditor* editor = editors_[static_cast<std::size_t>(row)];

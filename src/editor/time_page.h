@@ -11,6 +11,7 @@ class QLabel;
 
 namespace skarvion {
 
+class FormattedList;
 class HalfSecondEditor;
 
 class InputTimePage : public EditorPage {
@@ -30,6 +31,7 @@ class InputTimePage : public EditorPage {
     QLabel* label_;
     std::array<QLabel*, Delays> rowLabels_{};
     std::array<HalfSecondEditor*, Delays> editors_{};
+    FormattedList* description_;
 };
 
 } // namespace skarvion

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -27,15 +28,6 @@ namespace skarvion {
 namespace {
 
 constexpr int AccountDigits = 4;
-
-// The note under the page: switching modes returns inputs and outputs to
-// their defaults.
-const char* const modeNotes[] = {
-    "  Выберите режим работы. ",
-    "  Внимание!  При изменении режима работы ",
-    "  все настройки для входов и выходов",
-    "  сбрасываются (принимают значения по умолчанию)",
-};
 
 QString dashed(const LanguageTexts& texts, const char* key) {
     return QStringLiteral("- ") + uiText(texts, key);
@@ -76,14 +68,18 @@ WorkModePage::WorkModePage(EditorContext& context)
       secondsField_(numberField(QStringLiteral("EditSecCP"), 0, MaxSirenSeconds, 2)),
       secondsUpDown_(upDown(QStringLiteral("UpDownSecCP"), secondsField_)),
       accountLabel_(NamedControl<QLabel>(QStringLiteral("Lnomob"), this)),
-      notes_(NamedControl<FormattedList>(QStringLiteral("ExtensionList32"), this)) {
+      notes_(NamedControl<FormattedList>(QStringLiteral("ExtensionList32"), this)),
+      ask_([this](const char* questionKey) {
+          const LanguageTexts& texts = this->context().texts;
+          if (this->context().askYesNo) return this->context().askYesNo(questionKey);
+          return QMessageBox::question(window(), uiText(texts, "MESSAGE_MEGA_CAPTION_QWEST"),
+                                       uiText(texts, questionKey),
+                                       QMessageBox::Yes | QMessageBox::No,
+                                       QMessageBox::No) == QMessageBox::Yes;
+      }) {
     auto* modes = new QButtonGroup(this);
     modes->addButton(standaloneButton_);
     modes->addButton(panelButton_);
-    armingBox_->setTitle(QStringLiteral("Способ постановки "));
-    armByInput_->setText(QStringLiteral("Вход 1 "));
-    armByKey_->setText(QStringLiteral("Ключ ТМ"));
-    accountLabel_->setText(QStringLiteral("Номер объекта:"));
 
     auto* arming = new QVBoxLayout(armingBox_);
     arming->addWidget(armByInput_);
@@ -191,6 +187,11 @@ void WorkModePage::fill() {
     sirenLabel_->setText(uiText(texts, "CP_DOPPARAM_WMVAL9") + QStringLiteral("  "));
     minutesLabel_->setText(uiText(texts, "CP_DOPPARAM_WMVAL7"));
     secondsLabel_->setText(uiText(texts, "CP_DOPPARAM_WMVAL8"));
+    armingBox_->setTitle(uiText(texts, "PAGE_ARMING_WAY"));
+    armByInput_->setText(uiText(texts, "CAPTIONPAGESMSTEXTEx4").replace(QStringLiteral("%d"), "1") +
+                         QLatin1Char(' '));
+    armByKey_->setText(uiText(texts, "PAGE_ARMING_KEY"));
+    accountLabel_->setText(uiText(texts, "REP_CIDVAL1") + QLatin1Char(':'));
 
     const bool panel = m.OperatingMode == ControlPanelMode;
     (panel ? panelButton_ : standaloneButton_)->setChecked(true);
@@ -216,10 +217,7 @@ void WorkModePage::fill() {
     }
     (ArmingByInput1(m) ? armByInput_ : armByKey_)->setChecked(true);
 
-    std::vector<std::string> notes;
-    for (const char* note : modeNotes)
-        notes.push_back(Utf8ToWindows1251(note).value_or(""));
-    notes_->setLines(notes);
+    FillListFromText(*notes_, texts.text("PAGE_WORK_MODE_NOTES"));
 }
 
 template <typename Change> void WorkModePage::editNumber(int shown, Byte current, Change change) {
@@ -232,7 +230,11 @@ template <typename Change> void WorkModePage::editNumber(int shown, Byte current
 }
 
 void WorkModePage::onModeChosen(Byte mode, bool checked) {
-    if (!checked || context().model.OperatingMode == mode) return;
+    if (!checked || context().PageUpdating || context().model.OperatingMode == mode) return;
+    if (!ModeChangeAgreed(context().model, mode, ask_)) {
+        fill(); // the buttons show the mode kept
+        return;
+    }
     if (!EditModel(context(), [mode](ConfigurationModel& m) { SetOperatingMode(m, mode); })) return;
     context().treeStatesChanged();
     if (mode == ControlPanelMode) {

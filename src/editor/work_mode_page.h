@@ -5,6 +5,7 @@
 // account digits below apply in both modes.
 
 #include "editor/editor_page.h"
+#include "editor/work_mode_rules.h"
 
 #include <array>
 
@@ -25,6 +26,9 @@ class WorkModePage : public EditorPage {
   public:
     explicit WorkModePage(EditorContext& context);
     void fill() override;
+
+    // Asks before the mode changes; a message box until told otherwise.
+    void setYesNoAsker(YesNoAsker ask) { ask_ = std::move(ask); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +66,7 @@ class WorkModePage : public EditorPage {
     QLabel* accountLabel_;
     std::array<QLineEdit*, 4> account_{};
     FormattedList* notes_;
+    YesNoAsker ask_;
 };
 
 } // namespace skarvion

@@ -30,6 +30,12 @@ bool SetOperatingMode(ConfigurationModel& model, Byte mode) {
     return true;
 }
 
+bool ModeChangeAgreed(const ConfigurationModel& model, Byte mode, const YesNoAsker& ask) {
+    if (mode != StandaloneMode && mode != ControlPanelMode) return false;
+    if (model.OperatingMode == mode) return false;
+    return ask("MESSAGE_WORK_MODE");
+}
+
 void SetEntryTime(ConfigurationModel& model, int tensOfSeconds) {
     model.EntryTime = bounded(tensOfSeconds, 0, MaxEntryTime);
 }

@@ -7,6 +7,8 @@
 
 #include <QChar>
 
+#include <functional>
+
 namespace skarvion {
 
 inline constexpr int MaxEntryTime = 16; // tens of seconds
@@ -19,6 +21,15 @@ inline constexpr int MaxSirenSeconds = 59;
 // inputs and outputs to the mode's defaults. Choosing the mode already set
 // does nothing. Returns whether the mode changed.
 bool SetOperatingMode(ConfigurationModel& model, Byte mode);
+
+// Asks the user a Yes/No question, given by the language key of its text;
+// true for Yes.
+using YesNoAsker = std::function<bool(const char* questionKey)>;
+
+// Whether to switch to `mode`: only to the other mode, and only once the user
+// has agreed, since the switch returns every input and output to its default
+// (question MESSAGE_WORK_MODE). The mode already set asks nothing.
+bool ModeChangeAgreed(const ConfigurationModel& model, Byte mode, const YesNoAsker& ask);
 
 // Delays within their bounds.
 void SetEntryTime(ConfigurationModel& model, int tensOfSeconds);

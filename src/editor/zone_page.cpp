@@ -33,7 +33,6 @@ ZonePage::ZonePage(EditorContext& context)
       swingerLabel_(NamedControl<QLabel>(QStringLiteral("SwingerLabel"), this)),
       swingerField_(NamedControl<NumberEdit>(QStringLiteral("ENumSwinger"), this)),
       swingerUpDown_(NamedControl<UpDown>(QStringLiteral("UpDownSwinger"), this)) {
-    typeLabel_->setText(QStringLiteral("Тип зоны:"));
     swingerField_->setNumberCount(3);
     swingerField_->setMaxNumber(MaxSwingerCount);
     swingerField_->setMinNumber(MinSwingerCount);
@@ -79,6 +78,7 @@ void ZonePage::fill() {
     armingButton_->setText(dashed(texts, "CP_DOPPARAM_WMVAL14"));
     for (int type = 0; type < ZoneTypeCount; ++type)
         typeButtons_[static_cast<std::size_t>(type)]->setText(dashed(texts, zoneCaptionKeys[type]));
+    typeLabel_->setText(uiText(texts, "CP_DOPPARAM_WMVAL6") + QLatin1Char(':'));
     swingerLabel_->setText(uiText(texts, "CP_DOPPARAM_WMVAL15") + QStringLiteral("    "));
     const int n = input();
     if (n == 0) return;

@@ -1,6 +1,7 @@
 #include "link/device_operations.h"
 
 #include "link/link_texts.h"
+#include "link/port_open_failure.h"
 #include "link/protocol_codec.h"
 #include "link/transfer_session.h"
 #include "link/wire_trace.h"
@@ -73,12 +74,14 @@ class PortSession {
     // and the operation ends as a failure there.
     std::optional<TransferResult> open(TransferMode mode) {
         if (port_.isOpen() || port_.open()) return std::nullopt;
-        std::string why = port_.openFailure();
-        if (env_.trace) env_.trace->note("the port does not open: " + why);
+        const std::optional<PortOpenFailure> failure = port_.openFailure();
+        const LinkText why = failure ? PortOpenFailureText(*failure) : LinkText{};
+        std::string detail = failure ? BuiltInLinkText(why) : std::string();
+        if (env_.trace) env_.trace->note("the port does not open: " + detail);
         BeginTransfer(mode, env_);
-        env_.messages.showMessage(MessageKind::Error, LinkText{{}, why});
+        if (failure) env_.messages.showMessage(MessageKind::Error, why);
         TransferResult result{TransferOutcome::Failure,
-                              {LinkKey::PortNotOpened, std::nullopt, true, std::move(why)}};
+                              {LinkKey::PortNotOpened, std::nullopt, true, std::move(detail)}};
         EndTransfer(mode, result, env_);
         return result;
     }

@@ -5,18 +5,24 @@
 // the command-line tool, or a test with a scripted device and a fake clock.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skarvion {
 
 // A text shown to the user: its language key and the built-in text
 // (Windows-1251) to use when no language table is at hand or the table has no
 // text for the key. A text that has no language key carries an empty key.
+// The arguments (Windows-1251) take the places of its "%s", in order.
 struct LinkText {
     std::string_view key;
     std::string_view builtIn;
+    std::vector<std::string> arguments = {};
 };
+
+struct PortOpenFailure;
 
 // Sends one byte; false when it could not be queued (the exchange ignores it).
 class ByteSender {
@@ -106,8 +112,8 @@ class LinkPort : public ByteSender, public CaptureBuffer {
     virtual bool isOpen() const = 0;
     virtual bool open() = 0; // false leaves the port closed
     virtual void close() = 0;
-    // Why the last open failed, in words for the user (empty after a success).
-    virtual std::string openFailure() const = 0;
+    // Why the last open failed; nothing after a success.
+    virtual std::optional<PortOpenFailure> openFailure() const = 0;
     // The port as the user knows it ("ttyUSB0"); empty when it has no name.
     virtual std::string displayName() const { return {}; }
     // Received bytes go to the trace as they arrive (none: not traced).

@@ -1,53 +1,13 @@
 #include "link/link_texts.h"
 
 #include "link/cpu_block_protocol.h"
-#include "model/windows1251.h"
+#include "locale/language_texts.h"
 
-#include <map>
-#include <string>
 #include <utility>
 
 namespace skarvion {
 
 namespace {
-
-struct BuiltInText {
-    std::string_view key;
-    const char* utf8;
-};
-
-constexpr BuiltInText BuiltInTexts[] = {
-    {LinkKey::ReadData, "Чтение"},
-    {LinkKey::WriteData, "Запись"},
-    {LinkKey::TestConnect, "Проверка связи"},
-    {LinkKey::PrepareRead, "Preparing for Data reading "},
-    {LinkKey::DeviceNoLink, "Устройство не отвечает"},
-    {LinkKey::DeviceSettingsError, "The device has settings with error"},
-    {LinkKey::ReadError, "Чтение - ошибка "},
-    {LinkKey::ReadOk, "Чтение - завершено"},
-    {LinkKey::DataCheck, "Data Check"},
-    {LinkKey::PrepareWrite, "Preparing for sending Data "},
-    {LinkKey::WriteError, "Запись - ошибка"},
-    {LinkKey::WriteOk, "Запись - завершено"},
-    {LinkKey::DumpVersionError, "Эта программа не работает с этой версией устройства"},
-    {LinkKey::ConfirmWrite, "Записать данные в устройство?"},
-    {LinkKey::ReadCaption, "Чтение"},
-    {LinkKey::WriteCaption, "Запись"},
-    {LinkKey::ProcessProgress, "Process Progress"},
-    {LinkKey::StatusHeader, "CPU Port: "},
-    {LinkKey::DeviceLost, "Устройство отключено: связь через порт прервалась"},
-    {LinkKey::CodeRefused, "Устройство отклонило код доступа; конфигурация не записана"},
-    {LinkKey::PortNotOpened, "Порт не открывается"},
-    {LinkKey::VerifyData, "Проверка записанного"},
-    {LinkKey::VerifyError, "Устройство хранит не то, что было записано; конфигурация в устройстве "
-                           "может быть повреждена"},
-    {LinkKey::WriteVerifiedOk, "Запись - завершено, записанное проверено"},
-    {LinkKey::DeviceGone, "Устройство перестало отвечать"},
-    {LinkKey::DeviceFlood, "Устройство передаёт больше данных, чем бывает в конфигурации"},
-    {LinkKey::NoDataStep, "Устройство не передало данные"},
-    {LinkKey::EchoMismatchStep, "Устройство вернуло не те данные, что получило"},
-    {LinkKey::NotConfirmedStep, "Устройство не подтвердило запись (неверный код доступа?)"},
-};
 
 // Failed steps whose own message is the closing message, with the words that
 // tell them apart.
@@ -57,15 +17,21 @@ constexpr std::pair<std::string_view, std::string_view> StepWords[] = {
     {LinkKey::DataCheck, LinkKey::NotConfirmedStep},
 };
 
-// Converted once to the single-byte texts the rest of the program uses.
-const std::map<std::string_view, std::string>& builtInTable() {
-    static const std::map<std::string_view, std::string> table = [] {
-        std::map<std::string_view, std::string> t;
-        for (const BuiltInText& entry : BuiltInTexts)
-            t.emplace(entry.key, Utf8ToWindows1251(entry.utf8).value_or(std::string{}));
-        return t;
-    }();
-    return table;
+// The format with the arguments in place of its "%s", in order; surplus
+// placeholders stay as they are.
+std::string filled(std::string_view format, const std::vector<std::string>& arguments) {
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
+            next < arguments.size()) {
+            text += arguments[next++];
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -77,10 +43,16 @@ LinkText FailedStepText(const FailedStep& step) {
 }
 
 LinkText LinkTextFor(std::string_view key) {
-    const auto& table = builtInTable();
-    const auto it = table.find(key);
-    if (it == table.end()) return {key, {}};
-    return {it->first, it->second};
+    return {key, LanguageTexts::builtInText(key)};
+}
+
+std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts) {
+    const std::string& translated = text.key.empty() ? std::string() : texts.text(text.key);
+    return filled(translated.empty() ? text.builtIn : std::string_view(translated), text.arguments);
+}
+
+std::string BuiltInLinkText(const LinkText& text) {
+    return filled(text.builtIn, text.arguments);
 }
 
 } // namespace skarvion

@@ -1,9 +1,10 @@
 #pragma once
 
-// The language keys of the transfer texts with their built-in texts.
+// The language keys of the transfer texts, and the texts in a language.
 
 #include "link/link_interfaces.h"
 
+#include <string>
 #include <string_view>
 
 namespace skarvion {
@@ -40,6 +41,8 @@ inline constexpr std::string_view EchoMismatchStep = "F2_STEP_ECHO";
 inline constexpr std::string_view NotConfirmedStep = "F2_STEP_NOT_CONFIRMED";
 } // namespace LinkKey
 
+class LanguageTexts;
+
 // The key with its built-in text (Windows-1251); an unknown key gets an empty text.
 LinkText LinkTextFor(std::string_view key);
 
@@ -49,5 +52,12 @@ struct FailedStep;
 // line: the message of the step, or, where that message is the closing one
 // ("Запись - ошибка" twice), words of the step's own.
 LinkText FailedStepText(const FailedStep& step);
+
+// The text in the language of `texts` (the built-in text when that has none
+// for the key), its arguments in place (Windows-1251).
+std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts);
+
+// The text with its built-in words.
+std::string BuiltInLinkText(const LinkText& text);
 
 } // namespace skarvion

@@ -1,33 +1,34 @@
 #include "link/port_open_failure.h"
 
+#include "link/link_texts.h"
+
 namespace skarvion {
 
-std::string DescribePortOpenFailure(std::string_view port, PortOpenError error,
-                                    std::string_view systemText, std::string_view ownerGroup,
-                                    std::string_view holder, bool brlttyRuns) {
-    std::string text = "Cannot open serial port " + std::string(port) + ": ";
-    switch (error) {
+LinkText PortOpenFailureText(const PortOpenFailure& failure) {
+    const auto withPort = [&](std::string_view key, std::vector<std::string> more = {}) {
+        LinkText text = LinkTextFor(key);
+        text.arguments.push_back(failure.port);
+        for (std::string& argument : more)
+            text.arguments.push_back(std::move(argument));
+        return text;
+    };
+    switch (failure.error) {
+    case PortOpenError::NotChosen:
+        return LinkTextFor("PORT_NOT_CHOSEN");
     case PortOpenError::NotFound:
-        text += "no such device";
-        if (brlttyRuns && port.find("ttyUSB") != std::string_view::npos)
-            text += " (brltty runs, and it takes some USB serial adapters for Braille displays: "
-                    "remove it (sudo apt remove brltty) or disable its udev rules, then plug the "
-                    "adapter in again)";
-        return text;
+        return withPort("PORT_NOT_FOUND");
     case PortOpenError::Busy:
-        text += "the port is in use by another program";
-        if (!holder.empty()) text += " (" + std::string(holder) + ")";
-        return text;
+        return withPort("PORT_BUSY");
+    case PortOpenError::NoAnswer:
+        return withPort("PORT_NO_ANSWER");
     case PortOpenError::AccessDenied:
-        text += "permission denied";
-        if (!ownerGroup.empty())
-            text += " (the device belongs to group \"" + std::string(ownerGroup) +
-                    "\": add your user to that group and log in again)";
-        return text;
+        if (failure.ownerGroup.empty()) return withPort("PORT_DENIED");
+        return withPort("PORT_DENIED_GROUP", {failure.ownerGroup});
     case PortOpenError::Other:
         break;
     }
-    return text + (systemText.empty() ? std::string("unknown error") : std::string(systemText));
+    if (failure.systemText.empty()) return withPort("PORT_FAILED");
+    return withPort("PORT_FAILED_BECAUSE", {failure.systemText});
 }
 
 } // namespace skarvion

@@ -2,19 +2,27 @@
 
 // Why a serial port could not be opened, in words that tell the user what to do.
 
+#include "link/link_interfaces.h"
+
 #include <string>
-#include <string_view>
 
 namespace skarvion {
 
-enum class PortOpenError { NotFound, AccessDenied, Busy, Other };
+enum class PortOpenError { NotChosen, NotFound, AccessDenied, Busy, NoAnswer, Other };
 
-// ownerGroup: the group that owns the device file, when known (on Linux,
-// access to serial devices is granted by membership of it). holder: the
-// program that holds a busy port, when the system says which. brlttyRuns: the
-// Braille display service runs, which takes some USB serial adapters away.
-std::string DescribePortOpenFailure(std::string_view port, PortOpenError error,
-                                    std::string_view systemText, std::string_view ownerGroup,
-                                    std::string_view holder = {}, bool brlttyRuns = false);
+struct PortOpenFailure {
+    PortOpenError error = PortOpenError::Other;
+    std::string port;
+    std::string systemText; // the system's own words, told when no other cause is known
+    // The group that owns the device file, when known (on Linux, access to
+    // serial devices is granted by membership of it).
+    std::string ownerGroup;
+
+    bool operator==(const PortOpenFailure&) const = default;
+};
+
+// The failure as a text for the user: the language key of its cause, with the
+// port and what else is known in place of the placeholders.
+LinkText PortOpenFailureText(const PortOpenFailure& failure);
 
 } // namespace skarvion

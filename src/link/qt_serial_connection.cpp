@@ -2,9 +2,6 @@
 
 #include "link/serial_port_list.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <cerrno>
@@ -30,36 +27,6 @@ std::string ownerGroup(const std::string& path) {
 
 bool accessDenied(const std::string& path) {
     return ::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
-}
-
-// The processes the system lists in /proc (Linux; elsewhere none).
-QStringList processFolders() {
-    return QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
-}
-
-QString processName(const QString& pid) {
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed()
-                                          : QString();
-}
-
-// The program that has the device open, as "name, process pid"; empty when
-// the system does not say (another user's processes cannot be looked into).
-std::string holderOf(const std::string& path) {
-    const QString device = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
-    for (const QString& pid : processFolders()) {
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-        for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
-            if (fd.symLinkTarget() == device)
-                return (processName(pid) + ", process " + pid).toStdString();
-    }
-    return {};
-}
-
-bool brlttyRuns() {
-    for (const QString& pid : processFolders())
-        if (processName(pid) == QStringLiteral("brltty")) return true;
-    return false;
 }
 
 } // namespace
@@ -153,19 +120,15 @@ OpenFailure QtSerialConnection::describeOpenFailure(const std::string& name) con
     switch (port_.error()) {
     case QSerialPort::DeviceNotFoundError:
         failure.kind = PortOpenError::NotFound;
-        failure.brlttyRuns = brlttyRuns();
         break;
     case QSerialPort::OpenError:
         failure.kind = PortOpenError::Busy;
-        failure.holder = holderOf(devicePath(name));
         break;
     case QSerialPort::PermissionError:
         failure.kind = PortOpenError::Busy;
         if (accessDenied(devicePath(name))) {
             failure.kind = PortOpenError::AccessDenied;
             failure.ownerGroup = ownerGroup(devicePath(name));
-        } else {
-            failure.holder = holderOf(devicePath(name));
         }
         break;
     default:

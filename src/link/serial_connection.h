@@ -27,9 +27,7 @@ struct ConnectionHandlers {
 struct OpenFailure {
     PortOpenError kind = PortOpenError::Other;
     std::string systemText;
-    std::string ownerGroup;  // the device file's group, when access was refused (Linux)
-    std::string holder;      // the program that holds a busy port, when the system says (Linux)
-    bool brlttyRuns = false; // the Braille service runs, which takes some USB adapters (Linux)
+    std::string ownerGroup; // the device file's group, when access was refused (Linux)
 };
 
 class SerialConnection {

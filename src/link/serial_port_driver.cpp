@@ -4,6 +4,7 @@
 #include "link/port_open_failure.h"
 #include "link/serial_port_list.h"
 #include "link/wire_trace.h"
+#include "model/windows1251.h"
 
 #include <QTimer>
 
@@ -66,9 +67,9 @@ void SerialPortDriver::setOnReceiveData(ReceiveCapture::Handler handler) {
 bool SerialPortDriver::open() {
     if (isOpen()) return true;
     close(); // a connection that was lost
-    openFailure_.clear();
+    openFailure_.reset();
     if (portName_.empty()) {
-        openFailure_ = "No serial port is selected";
+        openFailure_ = PortOpenFailure{PortOpenError::NotChosen, {}, {}, {}};
         return false;
     }
     const std::string name = PortDisplayName(portName_);
@@ -79,9 +80,10 @@ bool SerialPortDriver::open() {
     };
     handlers.lost = [this] { onLost(); };
     if (const auto failure = connection_->open(name, settings_, std::move(handlers))) {
-        openFailure_ =
-            DescribePortOpenFailure(name, failure->kind, failure->systemText, failure->ownerGroup,
-                                    failure->holder, failure->brlttyRuns);
+        // The system's words come in UTF-8; the texts of a message are Windows-1251.
+        openFailure_ = PortOpenFailure{
+            failure->kind, name, Utf8ToWindows1251(failure->systemText).value_or(std::string()),
+            failure->ownerGroup};
         connection_.reset();
         return false;
     }

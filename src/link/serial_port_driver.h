@@ -53,7 +53,7 @@ class SerialPortDriver : public LinkPort {
     bool isOpen() const override { return connection_ && connection_->isOpen() && !lost_; }
     bool open() override;
     void close() override;
-    std::string openFailure() const override { return openFailure_; }
+    std::optional<PortOpenFailure> openFailure() const override { return openFailure_; }
     bool sendByte(std::uint8_t byte) override;
     void StartCapture() override { capture_.StartCapture(); }
     void StopCapture() override { capture_.StopCapture(); }
@@ -74,7 +74,7 @@ class SerialPortDriver : public LinkPort {
     std::vector<std::string> ports_;
     ReceiveCapture capture_{CaptureLimit};
     LineSettings settings_;
-    std::string openFailure_;
+    std::optional<PortOpenFailure> openFailure_;
     bool lost_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "link/transfer_dialog.h"
 
 #include "link/device_operations.h"
+#include "link/link_texts.h"
 #include "link/wire_trace.h"
 #include "model/windows1251.h"
 #include "project/atomic_save.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,7 +35,10 @@ QProgressBar* makeBar(const char* name) {
 TransferDialog::TransferDialog(const LanguageTexts& texts, QWidget* parent, MessageSink* messages)
     : QDialog(parent), texts_(texts), messages_(messages), stepLabel_(new QLabel),
       stepBar_(makeBar("ProgressBar1")), overallLabel_(new QLabel),
-      overallBar_(makeBar("ProgressBar2")), cancelButton_(new QPushButton("Cancel")) {
+      overallBar_(makeBar("ProgressBar2")) {
+    // Qt's own Cancel, in the language of Qt's texts.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    cancelButton_ = buttons->button(QDialogButtonBox::Cancel);
     setObjectName("FormWRCPU");
     setWindowModality(Qt::ApplicationModal);
     stepLabel_->setObjectName("Label1");
@@ -47,16 +52,15 @@ TransferDialog::TransferDialog(const LanguageTexts& texts, QWidget* parent, Mess
     layout->addWidget(stepBar_);
     layout->addWidget(overallLabel_);
     layout->addWidget(overallBar_);
-    layout->addWidget(cancelButton_, 0, Qt::AlignRight);
+    layout->addWidget(buttons);
+    // The bars are read by their captions above them.
+    stepLabel_->setBuddy(stepBar_);
+    overallLabel_->setBuddy(overallBar_);
     setMinimumWidth(360);
 }
 
-QString TransferDialog::textOf(LinkText text) const {
-    if (!text.key.empty()) {
-        const std::string& translated = texts_.text(text.key);
-        if (!translated.empty()) return FromWindows1251(translated);
-    }
-    return FromWindows1251(std::string(text.builtIn));
+QString TransferDialog::textOf(const LinkText& text) const {
+    return FromWindows1251(LinkTextIn(text, texts_));
 }
 
 void TransferDialog::setTraceFolder(const QString& folder) {

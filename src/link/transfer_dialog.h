@@ -68,7 +68,7 @@ class TransferDialog : public QDialog,
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QString textOf(LinkText text) const;
+    QString textOf(const LinkText& text) const;
     template <class Operation>
     TransferResult run(Operation operation, LinkPort& port, const QString& kind);
     void requestCancel();

@@ -171,7 +171,7 @@ std::optional<OpenFailure> Win32SerialConnection::open(const std::string& name,
     std::lock_guard lock(state->mutex);
     if (!state->done) {
         state->abandoned = true;
-        return OpenFailure{PortOpenError::Other, "the port did not answer", {}};
+        return OpenFailure{PortOpenError::NoAnswer, {}, {}};
     }
     if (state->handle == INVALID_HANDLE_VALUE) return failureOf(state->error);
     handle_ = state->handle;

@@ -71,6 +71,11 @@ LanguageInfo languageAt(const std::vector<LanguageInfo>& list, int position) {
     return list[static_cast<std::size_t>(position)];
 }
 
+LanguageInfo chosenLanguage(Preferences& preferences) {
+    const std::vector<LanguageInfo> list = buildLanguageList(preferences);
+    return languageAt(list, selectedLanguagePosition(list, preferences.settingLanguage()));
+}
+
 QString freeLanguageSuffix(const std::vector<LanguageInfo>& list) {
     for (int n = 1; n <= 999; ++n) {
         const QString suffix = QStringLiteral("_%1").arg(n);

@@ -29,6 +29,10 @@ int selectedLanguagePosition(const std::vector<LanguageInfo>& list,
 // position outside the list give the built-in language.
 LanguageInfo languageAt(const std::vector<LanguageInfo>& list, int position);
 
+// The language the preferences choose: the entry of the stored
+// `SettingLanguage` in the list built from them (see buildLanguageList).
+LanguageInfo chosenLanguage(Preferences& preferences);
+
 // The registry suffix a new language gets: the smallest "_<n>", n = 1..999,
 // that no entry of the list uses; empty when all are taken.
 QString freeLanguageSuffix(const std::vector<LanguageInfo>& list);

@@ -32,6 +32,7 @@ const std::string& LanguageTexts::builtInText(std::string_view key) {
 
 void LanguageTexts::resetToBuiltIn() {
     slots_ = builtInTexts();
+    locale_ = BuiltInLocale;
 }
 
 LanguageLoadResult LanguageTexts::applyLanguage(const LanguageInfo& entry,
@@ -61,6 +62,7 @@ LanguageLoadResult LanguageTexts::applyLanguageProfile(const IniFile& file,
         slots_[i] = readLanguageText(file, sectionName(keys[i].section), keys[i].key, builtIn[i]);
         if (getsTrailingBlank(keys[i].key)) slots_[i] += ' ';
     }
+    locale_ = languageFileLocale(file);
     return {LanguageLoadStatus::Applied, skipLanguage};
 }
 
@@ -70,6 +72,10 @@ QString uiText(const LanguageTexts& texts, std::string_view key) {
 
 QString languageFileName(const IniFile& file) {
     return FromWindows1251(file.readString("Main", "Name"));
+}
+
+QString languageFileLocale(const IniFile& file) {
+    return FromWindows1251(file.readString("Main", "Locale")).trimmed();
 }
 
 } // namespace skarvion

@@ -64,8 +64,16 @@ class LanguageTexts {
     // The entry last made active by applyLanguage (the built-in one at first).
     const LanguageInfo& activeLanguage() const { return active_; }
 
+    // The locale of the texts in the slots ("ru", "en", "de_AT"): "ru" for the
+    // built-in texts, the `Main`/`Locale` of the file read last, empty when it
+    // names none. Qt's own dialogs and buttons follow it.
+    const QString& locale() const { return locale_; }
+
+    static inline const QString BuiltInLocale = QStringLiteral("ru");
+
   private:
     std::vector<std::string> slots_;
+    QString locale_ = BuiltInLocale;
     LanguageInfo active_ = LanguageInfo::builtInLanguage();
 };
 
@@ -74,5 +82,8 @@ QString uiText(const LanguageTexts& texts, std::string_view key);
 
 // The `Main`/`Name` of a language file as Unicode; empty when it has none.
 QString languageFileName(const IniFile& file);
+
+// The `Main`/`Locale` of a language file, blanks removed; empty when it has none.
+QString languageFileLocale(const IniFile& file);
 
 } // namespace skarvion

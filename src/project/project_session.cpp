@@ -46,13 +46,20 @@ QString ProjectSession::text(const char* key) const {
     return uiText(texts_, key);
 }
 
+// A project never saved is named in the user's language.
+QString ProjectSession::shownFileName(bool withFolder) const {
+    if (fileName_ == UntitledName) return text("PROJECT_UNTITLED");
+    return withFolder ? fileName_ : QFileInfo(fileName_).fileName();
+}
+
 QString ProjectSession::windowTitle() const {
-    const QString title = "Skarvion PRO [" + QFileInfo(fileName_).fileName() + "]";
+    const QString title = "Skarvion PRO [" + shownFileName(false) + "]";
     return shortTitle_ ? title : title + "  v" + ProgramVersion;
 }
 
 QString ProjectSession::saveQuestionText(const QString& separator) const {
-    return text("MESSAGE_SAVE_FILE1") + fileName_ + separator + text("MESSAGE_SAVE_FILE2");
+    return text("MESSAGE_SAVE_FILE1") + shownFileName(true) + separator +
+           text("MESSAGE_SAVE_FILE2");
 }
 
 bool ProjectSession::settleUnsavedChanges(const QString& separator) {

@@ -30,6 +30,7 @@ enum class Question {
     SaveChanges,  // Yes, No, Cancel
     CloseProgram, // Yes, No
     Replace,      // OK (Yes), Cancel
+    ResetPages,   // Yes, No (No by default): a change that resets what pages hold
 };
 
 class ShellDialogs {
@@ -80,6 +81,7 @@ class ProjectSession {
   private:
     QString text(const char* key) const;
     QString saveQuestionText(const QString& separator) const;
+    QString shownFileName(bool withFolder) const;
     bool readFile(const QString& path);
     bool saveTo(QString path, bool askBeforeReplacing);
     // Offers to save unsaved changes; false when the user cancels or saving fails.

@@ -170,14 +170,14 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
     window.action(ActionId::New)->trigger();
     EXPECT_EQ(window.session().model().input(1).ReactionTime, 9);
     ASSERT_EQ(dialogs.questions.size(), 1);
-    EXPECT_TRUE(dialogs.questions[0].contains("Untitled"));
+    EXPECT_TRUE(dialogs.questions[0].contains(QString::fromUtf8("Без имени")));
 
     dialogs.answers = {Answer::Yes};
     dialogs.file = path("saved");
     window.action(ActionId::New)->trigger();
     EXPECT_EQ(window.session().model(), StartupModel());
     EXPECT_TRUE(QFile::exists(path("saved.SK2050")));
-    EXPECT_EQ(window.windowTitle(), "Skarvion PRO [Untitled]  v6.2x");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Skarvion PRO [Без имени]  v6.2x"));
 }
 
 TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
@@ -286,7 +286,8 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
         {"the audio parameters confirmed as they were",
          [](MainWindow& window) { editAudioParameters(window, [](QWidget&) {}); }, false},
         {"the work mode switched",
-         [](MainWindow& window) {
+         [this](MainWindow& window) {
+             dialogs.answers = {Answer::Yes};
              control<QRadioButton>(showPage(window, KindWorkMode), "CPModeRButton")->click();
              EXPECT_EQ(window.session().model().OperatingMode, ControlPanelMode);
          },
@@ -325,10 +326,11 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
         kind.make(window);
         EXPECT_EQ(window.session().modified(), kind.unsaved);
 
+        dialogs.questions.clear();
         dialogs.answers = {Answer::Cancel};
         window.action(ActionId::Exit)->trigger();
         ASSERT_EQ(dialogs.questions.size(), 1);
-        EXPECT_EQ(dialogs.questions[0] != "Application close?", kind.unsaved)
+        EXPECT_EQ(dialogs.questions[0] != QString::fromUtf8("Закрыть программу?"), kind.unsaved)
             << dialogs.questions[0].toStdString();
     }
 }
@@ -467,7 +469,8 @@ TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
     dialogs.answers = {Answer::Cancel};
     window.action(ActionId::Exit)->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1);
-    EXPECT_TRUE(dialogs.questions[0].contains("Untitled")) << dialogs.questions[0].toStdString();
+    EXPECT_TRUE(dialogs.questions[0].contains(QString::fromUtf8("Без имени")))
+        << dialogs.questions[0].toStdString();
 
     dialogs.file = path("device");
     window.action(ActionId::Save)->trigger();

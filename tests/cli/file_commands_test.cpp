@@ -76,9 +76,9 @@ TEST_F(CliFileCommands, VerifySpeaksTheDesktopWords) {
         const char* words;
     };
     const Case cases[] = {
-        {"damaged.SK2050", "Error File Structure !"},
-        {"tiny.SK2050", "Selected file can not file of Project"},
-        {"absent.SK2050", "Not found."},
+        {"damaged.SK2050", "Ошибка в структуре файла!"},
+        {"tiny.SK2050", "Выбранный файл не является файлом проекта"},
+        {"absent.SK2050", "не найден."},
     };
     for (const Case& c : cases) {
         const auto run = cli.run({"verify", c.file});
@@ -91,10 +91,11 @@ TEST_F(CliFileCommands, VerifySpeaksTheDesktopWords) {
 
 // A message that happens to hold the file's name among its words still names the file.
 TEST_F(CliFileCommands, RefusedFileIsNamedEvenWhenTheMessageHoldsItsName) {
-    cli.write("Project", "not a project");
-    const auto run = cli.run({"verify", "Project"});
+    const QString name = QString::fromUtf8("проекта");
+    cli.write(name, "not a project");
+    const auto run = cli.run({"verify", name});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "skarvion-cli: Project: Selected file can not file of Project\n");
+    EXPECT_EQ(run.err, "skarvion-cli: проекта: Выбранный файл не является файлом проекта\n");
 }
 
 TEST_F(CliFileCommands, BadJsonWritesNothingAndNamesTheField) {

@@ -237,12 +237,12 @@ TEST_F(CliFileEdges, InputsAreBoundedAndRefusedWithTheirReason) {
         {{"export", "fed.SK2050"}, 0, ""},
         {{"export", "folder.SK2050"}, 1, "folder.SK2050: is a folder"},
         {{"export", "loop-a.SK2050"}, 1, "loop-a.SK2050: symbolic links lead round in a loop"},
-        {{"export", "absent.SK2050"}, 1, "File absent.SK2050 Not found."},
+        {{"export", "absent.SK2050"}, 1, "Файл absent.SK2050 не найден."},
         {{"export", "/dev/zero"}, 1, "/dev/zero: is larger than a project file can be"},
         {{"export", "--raw", "/dev/zero"}, 1, "/dev/zero: is larger than a device image can be"},
         {{"export", "zero.json"}, 1, "zero.json: is larger than a JSON configuration can be"},
         {{"export", "endless.SK2050"}, 1, "endless.SK2050: is larger than a project file can be"},
-        {{"export", "/dev/null"}, 1, "/dev/null: Selected file can not file of Project"},
+        {{"export", "/dev/null"}, 1, "/dev/null: Выбранный файл не является файлом проекта"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

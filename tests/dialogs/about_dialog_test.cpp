@@ -1,5 +1,6 @@
 #include "dialogs/about_dialog.h"
 
+#include "locale/language_texts.h"
 #include "recording_launcher.h"
 
 #include <QLabel>
@@ -20,11 +21,12 @@ class AboutDialogTest : public ::testing::Test {
     QLabel* label(const char* name) { return form.findChild<QLabel*>(name); }
 
     RecordingLauncher launcher;
-    AboutDialog form{launcher};
+    LanguageTexts texts;
+    AboutDialog form{launcher, texts};
 };
 
 TEST_F(AboutDialogTest, ShowsVersionAndSupportedDeviceVersions) {
-    EXPECT_EQ(label("LabelVersion")->text(), "Version 6.2x.02");
+    EXPECT_EQ(label("LabelVersion")->text(), QString::fromUtf8("Версия 6.2x.02"));
     EXPECT_EQ(label("LabelDeviceVersions")->text(),
               QString::fromUtf8("Для версий 2050 5.20-5.29, 6.20-6.29, 7.20-7.29"));
     EXPECT_EQ(label("ImageLogo")->pixmap().size(), QSize(340, 116));

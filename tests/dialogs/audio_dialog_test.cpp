@@ -1,6 +1,7 @@
 #include "dialogs/audio_dialog.h"
 
 #include "dialogs/number_edit.h"
+#include "locale/language_texts.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,7 +53,8 @@ class AudioDialogTest : public ::testing::Test {
     }
 
     ConfigurationModel model;
-    AudioDialog form;
+    LanguageTexts texts;
+    AudioDialog form{texts};
 };
 
 TEST_F(AudioDialogTest, FieldsShowTheModelsValues) {

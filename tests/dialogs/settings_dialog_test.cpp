@@ -81,7 +81,7 @@ TEST_F(SettingsDialogTest, ADevicePathCanBeTyped) {
     auto* selector = form.findChild<QComboBox*>("ComboBox7");
     ASSERT_NE(selector, nullptr);
     EXPECT_TRUE(selector->isEditable());
-    EXPECT_EQ(selector->itemText(selector->count() - 1), SettingsDialog::SimulatedDevice);
+    EXPECT_EQ(selector->itemText(selector->count() - 1), uiText(texts, "F4_OPT_SIMULATED"));
     EXPECT_TRUE(runDialog(
         form, [&] { selector->setEditText("/dev/pts/9"); }, true));
     EXPECT_EQ(preferences.cpuPort(), "/dev/pts/9");

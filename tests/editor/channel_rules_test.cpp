@@ -14,8 +14,8 @@ TEST(ChannelRules, HeadingsNameTheInputOrTheArmingReport) {
               cp1251("CLIP настройки Вход 3"));
     EXPECT_EQ(ChannelPageHeading(texts, "CAPTIONPAGEDATASET", 5, ArmingDataHeading),
               cp1251("DATA о постановке/снятии"));
-    EXPECT_EQ(ArmingSmsHeading, cp1251("Текст SMS о постановке/снятии"));
-    EXPECT_EQ(ArmingAlarmHeading, cp1251("ALARM о постановке"));
+    EXPECT_EQ(ChannelPageHeading(texts, "CAPTIONPAGESMSTEXT", 5, ArmingSmsHeading),
+              cp1251("Текст SMS о постановке/снятии"));
 }
 
 TEST(ChannelRules, ArmingTextsFollowTheLanguageBox) {

@@ -103,7 +103,7 @@ TEST(SettingsTree, CaptionsFromTheLanguageTexts) {
     EXPECT_EQ(caption(KindExtraInfo, 3), cp1251("Дополнительная информация 3"));
     EXPECT_EQ(caption(KindGsmTest), "GSM");
     EXPECT_EQ(caption(KindPeriodicSms), cp1251("SMS Периодический тест"));
-    EXPECT_EQ(caption(KindOutputTimes, 1, 1), cp1251("Временные параметры выхода1"));
+    EXPECT_EQ(caption(KindOutputTimes, 1, 1), cp1251("Временные параметры выхода 1"));
     EXPECT_EQ(caption(KindExternalPanel), cp1251("Внешняя КП"));
 }
 

@@ -38,6 +38,10 @@ class WorkModePageTest : public PageTest {
             ++treeRefreshes;
             tree->refresh();
         };
+        page->setYesNoAsker([this](const char* key) {
+            questions.emplace_back(key);
+            return answer;
+        });
         select(KindWorkMode);
         page->fill();
     }
@@ -49,6 +53,8 @@ class WorkModePageTest : public PageTest {
         return !tree->itemOf(nodeIndex(kind, input))->isDisabled();
     }
 
+    bool answer = true; // to the question before the mode changes
+    std::vector<std::string> questions;
     QWidget window;
     SettingsTreeView* tree = new SettingsTreeView(context, &window);
     WorkModePage* page = new WorkModePage(context);
@@ -78,6 +84,26 @@ TEST_F(WorkModePageTest, ControlPanelModeHandsInputOneToThePanel) {
     EXPECT_FALSE(nodeEnabled(KindExtraInfo, 2));
     EXPECT_FALSE(expanded(KindWorkMode, 0));
     EXPECT_FALSE(find<QGroupBox>(*page, "CPModeGBox")->isVisibleTo(page));
+}
+
+TEST_F(WorkModePageTest, NoToTheModeQuestionLeavesEverythingAsItWas) {
+    model.input(3).Enabled = 1;
+    model.input(3).ReportMethods = MethodSms;
+    const ConfigurationModel before = model;
+    answer = false;
+    find<QRadioButton>(*page, "CPModeRButton")->click();
+    EXPECT_EQ(questions, std::vector<std::string>{"MESSAGE_WORK_MODE"});
+    EXPECT_EQ(model, before);
+    EXPECT_EQ(modified, 0);
+    EXPECT_TRUE(find<QRadioButton>(*page, "SKRModeRButton")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(*page, "CPModeRButton")->isChecked());
+    EXPECT_FALSE(find<QGroupBox>(*page, "CPModeGBox")->isVisibleTo(page));
+
+    answer = true;
+    find<QRadioButton>(*page, "CPModeRButton")->click();
+    EXPECT_EQ(model.OperatingMode, ControlPanelMode);
+    EXPECT_EQ(model.input(3).ReportMethods, 0) << "the inputs went back to their defaults";
+    EXPECT_EQ(modified, 1);
 }
 
 TEST_F(WorkModePageTest, SirenTimeNeverBecomesZero) {

@@ -32,6 +32,33 @@ bool anyLineHas(const MarkupLines& lines, const std::string& text) {
 
 } // namespace
 
+TEST(WorkModeRules, AModeChangeGoesAheadOnlyWhenTheUserAgrees) {
+    const ConfigurationModel m = StartupModel(); // standalone
+    const struct {
+        const char* what;
+        Byte mode;
+        bool answer;
+        bool asked;
+        bool agreed;
+    } cases[] = {
+        {"the other mode, Yes", ControlPanelMode, true, true, true},
+        {"the other mode, No", ControlPanelMode, false, true, false},
+        {"the mode already set", StandaloneMode, true, false, false},
+        {"no such mode", 7, true, false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> questions;
+        const bool agreed = ModeChangeAgreed(m, c.mode, [&](const char* key) {
+            questions.emplace_back(key);
+            return c.answer;
+        });
+        EXPECT_EQ(agreed, c.agreed) << c.what;
+        EXPECT_EQ(questions, c.asked ? std::vector<std::string>{"MESSAGE_WORK_MODE"}
+                                     : std::vector<std::string>{})
+            << c.what;
+    }
+}
+
 TEST(WorkModeRules, ModeSwitchesThereAndBackReturnInputsAndOutputsToDefaults) {
     ConfigurationModel m = StartupModel();
     m.input(3).Enabled = 1;

@@ -142,10 +142,11 @@ TEST(DeviceOperations, PortThatCannotOpenIsToldOnceAndNothingIsSent) {
                                           : WriteDevice(model, WorkCode, line, line.environment());
         EXPECT_EQ(result.outcome, TransferOutcome::Failure);
         EXPECT_EQ(result.failedStep.key, "F2_PORT_NOT_OPENED");
-        EXPECT_EQ(result.failedStep.detail, "Cannot open serial port fake: permission denied");
+        EXPECT_EQ(result.failedStep.detail, cp1251("Не удается открыть порт fake: нет доступа"));
         ASSERT_EQ(line.messages.size(), 2u);
         EXPECT_EQ(line.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(line.messages[0].text, "Cannot open serial port fake: permission denied");
+        EXPECT_EQ(line.messages[0].key, "PORT_DENIED");
+        EXPECT_EQ(line.messages[0].text, cp1251("Не удается открыть порт fake: нет доступа"));
         EXPECT_EQ(line.messages[1].key,
                   mode == TransferMode::Read ? "F2_ERR_READ" : "F2_WRITE_ERR");
         EXPECT_EQ(line.questions, 0);

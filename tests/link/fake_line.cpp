@@ -1,5 +1,6 @@
 #include "fake_line.h"
 
+#include "link/link_texts.h"
 #include "link/protocol_codec.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,9 @@ void FakeLine::close() {
     portOpen = false;
 }
 
-std::string FakeLine::openFailure() const {
-    return opens ? std::string{} : "Cannot open serial port fake: permission denied";
+std::optional<PortOpenFailure> FakeLine::openFailure() const {
+    if (opens) return std::nullopt;
+    return PortOpenFailure{PortOpenError::AccessDenied, "fake", {}, {}};
 }
 
 bool FakeLine::sendByte(std::uint8_t byte) {
@@ -67,7 +69,7 @@ void FakeLine::runEvents(int maxWaitMs) {
 }
 
 void FakeLine::showMessage(MessageKind kind, LinkText text) {
-    messages.push_back({kind, std::string(text.key), std::string(text.builtIn)});
+    messages.push_back({kind, std::string(text.key), BuiltInLinkText(text)});
 }
 
 bool FakeLine::confirm(LinkText question) {

@@ -5,6 +5,7 @@
 // exact time.
 
 #include "link/link_interfaces.h"
+#include "link/port_open_failure.h"
 #include "link/receive_capture.h"
 #include "link/wire_trace.h"
 
@@ -96,7 +97,7 @@ class FakeLine : public LinkPort,
     bool isOpen() const override { return portOpen; }
     bool open() override;
     void close() override;
-    std::string openFailure() const override;
+    std::optional<PortOpenFailure> openFailure() const override;
     std::string displayName() const override { return "ttyFAKE0"; }
     void setTrace(WireTrace* trace) override { trace_ = trace; }
     bool sendByte(std::uint8_t byte) override;

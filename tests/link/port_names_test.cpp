@@ -1,6 +1,9 @@
+#include "link/link_texts.h"
 #include "link/port_names.h"
 #include "link/port_open_failure.h"
 #include "link/port_status_line.h"
+#include "locale/language_texts.h"
+#include "model/windows1251.h"
 
 #include <gtest/gtest.h>
 
@@ -55,27 +58,31 @@ TEST(PortStatusLine, FixedSettingsAndEveryVariant) {
               "P ttyUSB0, 19200, 7, S, 1.5 Hw: RTS/CTS  Sw: XON/XOFF");
 }
 
-TEST(DescribePortOpenFailure, NamesTheCause) {
-    EXPECT_EQ(DescribePortOpenFailure("/dev/ttyUSB0", PortOpenError::AccessDenied, "", "dialout"),
-              "Cannot open serial port /dev/ttyUSB0: permission denied (the device belongs to "
-              "group \"dialout\": add your user to that group and log in again)");
-    EXPECT_EQ(DescribePortOpenFailure("COM3", PortOpenError::AccessDenied, "", ""),
-              "Cannot open serial port COM3: permission denied");
-    EXPECT_EQ(DescribePortOpenFailure("ttyS9", PortOpenError::NotFound, "x", ""),
-              "Cannot open serial port ttyS9: no such device");
-    EXPECT_EQ(DescribePortOpenFailure("ttyS0", PortOpenError::Busy, "x", ""),
-              "Cannot open serial port ttyS0: the port is in use by another program");
-    EXPECT_EQ(DescribePortOpenFailure("ttyS0", PortOpenError::Other, "I/O error", ""),
-              "Cannot open serial port ttyS0: I/O error");
-    EXPECT_EQ(
-        DescribePortOpenFailure("ttyUSB0", PortOpenError::Busy, "x", "", "minicom, process 4711"),
-        "Cannot open serial port ttyUSB0: the port is in use by another program (minicom, "
-        "process 4711)");
-    EXPECT_EQ(DescribePortOpenFailure("/dev/ttyUSB0", PortOpenError::NotFound, "x", "", "", true),
-              "Cannot open serial port /dev/ttyUSB0: no such device (brltty runs, and it takes "
-              "some USB serial adapters for Braille displays: remove it (sudo apt remove brltty) "
-              "or disable its udev rules, then plug the adapter in again)");
-    EXPECT_EQ(DescribePortOpenFailure("ttyS9", PortOpenError::NotFound, "x", "", "", true),
-              "Cannot open serial port ttyS9: no such device")
-        << "brltty takes USB adapters only";
+TEST(PortOpenFailureText, NamesTheCauseInTheChosenLanguage) {
+    LanguageTexts english;
+    english.applyLanguageFile(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini"), QString());
+    const struct {
+        PortOpenFailure failure;
+        const char* text;
+    } cases[] = {
+        {{PortOpenError::AccessDenied, "/dev/ttyUSB0", "", "dialout"},
+         "Cannot open serial port /dev/ttyUSB0: permission denied (the device belongs to "
+         "group \"dialout\": add your user to that group and log in again)"},
+        {{PortOpenError::AccessDenied, "COM3", "", ""},
+         "Cannot open serial port COM3: permission denied"},
+        {{PortOpenError::NotFound, "ttyS9", "x", ""},
+         "Cannot open serial port ttyS9: no such device"},
+        {{PortOpenError::Busy, "ttyS0", "x", ""},
+         "Cannot open serial port ttyS0: the port is in use by another program"},
+        {{PortOpenError::NoAnswer, "COM7", "", ""},
+         "Cannot open serial port COM7: the port does not answer"},
+        {{PortOpenError::Other, "ttyS0", "I/O error", ""},
+         "Cannot open serial port ttyS0: I/O error"},
+        {{PortOpenError::Other, "ttyS0", "", ""}, "Cannot open serial port ttyS0"},
+        {{PortOpenError::NotChosen, "", "", ""}, "No serial port is chosen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkTextIn(PortOpenFailureText(c.failure), english), c.text) << c.text;
+    EXPECT_EQ(BuiltInLinkText(PortOpenFailureText(cases[1].failure)),
+              Utf8ToWindows1251("Не удается открыть порт COM3: нет доступа"));
 }

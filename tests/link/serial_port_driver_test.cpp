@@ -60,9 +60,9 @@ class SerialPortDriverTest : public ::testing::Test {
 TEST_F(SerialPortDriverTest, OpensAPseudoTerminalByPathAndExchangesBytes) {
     SerialPortDriver port;
     port.setPortName(terminal.path());
-    ASSERT_TRUE(port.open()) << port.openFailure();
+    ASSERT_TRUE(port.open());
     EXPECT_TRUE(port.isOpen());
-    EXPECT_EQ(port.openFailure(), "");
+    EXPECT_EQ(port.openFailure(), std::nullopt);
 
     for (char c : std::string_view("AT\r"))
         EXPECT_TRUE(port.sendByte(static_cast<std::uint8_t>(c)));
@@ -92,32 +92,31 @@ TEST_F(SerialPortDriverTest, ClosingLeavesTheTerminalFreeForTheNextOpen) {
         SerialPortDriver second;
         second.setPortName(terminal.path());
         EXPECT_FALSE(second.open());
-        // On Linux the holder is named: this test program itself.
-        std::string busy = "Cannot open serial port " + terminal.path() +
-                           ": the port is in use by another program";
-#ifdef __linux__
-        busy += " (link_tests, process " + std::to_string(::getpid()) + ")";
-#endif
-        EXPECT_EQ(second.openFailure(), busy);
+        ASSERT_TRUE(second.openFailure());
+        EXPECT_EQ(second.openFailure()->error, PortOpenError::Busy);
+        EXPECT_EQ(second.openFailure()->port, terminal.path());
         first.close();
         EXPECT_FALSE(first.isOpen());
-        EXPECT_TRUE(second.open()) << second.openFailure();
+        EXPECT_TRUE(second.open());
     } // destroyed while open
     SerialPortDriver third;
     third.setPortName(terminal.path());
-    EXPECT_TRUE(third.open()) << third.openFailure();
+    EXPECT_TRUE(third.open());
 }
 
 TEST_F(SerialPortDriverTest, MissingDeviceIsNamed) {
     SerialPortDriver port;
     port.setPortName("/dev/ttyNoSuchPort7");
     EXPECT_FALSE(port.open());
-    EXPECT_EQ(port.openFailure(), "Cannot open serial port /dev/ttyNoSuchPort7: no such device");
+    ASSERT_TRUE(port.openFailure());
+    EXPECT_EQ(port.openFailure()->error, PortOpenError::NotFound);
+    EXPECT_EQ(port.openFailure()->port, "/dev/ttyNoSuchPort7");
     EXPECT_FALSE(port.sendByte('A'));
 
     SerialPortDriver unnamed;
     EXPECT_FALSE(unnamed.open());
-    EXPECT_FALSE(unnamed.openFailure().empty());
+    ASSERT_TRUE(unnamed.openFailure());
+    EXPECT_EQ(unnamed.openFailure()->error, PortOpenError::NotChosen);
 }
 
 TEST_F(SerialPortDriverTest, DeviceTheUserMayNotOpenIsNamedWithItsGroup) {
@@ -126,9 +125,9 @@ TEST_F(SerialPortDriverTest, DeviceTheUserMayNotOpenIsNamedWithItsGroup) {
     SerialPortDriver port;
     port.setPortName(terminal.path());
     EXPECT_FALSE(port.open());
-    EXPECT_NE(port.openFailure().find("permission denied (the device belongs to group"),
-              std::string::npos)
-        << port.openFailure();
+    ASSERT_TRUE(port.openFailure());
+    EXPECT_EQ(port.openFailure()->error, PortOpenError::AccessDenied);
+    EXPECT_FALSE(port.openFailure()->ownerGroup.empty());
 }
 
 TEST_F(SerialPortDriverTest, DeviceThatDisappearsClosesThePort) {

@@ -100,7 +100,7 @@ TEST_F(SimulatedPortTest, OtherNamesAreDevicesOfTheSystem) {
     SerialPortDriver port(sim::SimulatedDeviceFactory());
     port.setPortName("no-such-port-anywhere");
     EXPECT_FALSE(port.open());
-    EXPECT_NE(port.openFailure().find("no-such-port-anywhere"), std::string::npos)
-        << port.openFailure();
+    ASSERT_TRUE(port.openFailure());
+    EXPECT_EQ(port.openFailure()->port, "no-such-port-anywhere");
     EXPECT_FALSE(port.isOpen());
 }

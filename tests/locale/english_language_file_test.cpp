@@ -75,6 +75,7 @@ TEST_F(EnglishLanguageFileTest, ReplacesEveryTextAndSwitchingBackRestoresTheBuil
     }
     EXPECT_EQ(texts.text("TREEINPUT"), "Input ");
     EXPECT_EQ(texts.text("LM_FILE__"), "&File");
+    EXPECT_EQ(texts.locale(), "en");
 
     texts.applyLanguage(LanguageInfo::builtInLanguage(), QString());
     for (const LanguageKey& row : languageKeys())

@@ -18,10 +18,10 @@ TEST_F(FailureMessageTest, KeyedTextOrTheReasonInWords) {
     } cases[] = {
         {"key with a place for the file",
          {"MESSAGE_NOT_FIND_F", "/tmp/a.SK2050", {}, {}},
-         "File /tmp/a.SK2050\r\nNot found."},
+         QString::fromUtf8("Файл /tmp/a.SK2050\r\nне найден.")},
         {"key without a place for the file",
          {"MESSAGE_ERR_FILE_STRC", "/tmp/a.SK2050", {}, {}},
-         "Error File Structure !"},
+         QString::fromUtf8("Ошибка в структуре файла!")},
         {"file and reason",
          {{}, "/tmp/a.SK2050", {}, "Permission denied"},
          "/tmp/a.SK2050: Permission denied"},

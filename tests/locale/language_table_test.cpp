@@ -19,8 +19,8 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
-    EXPECT_EQ(languageKeysCount, 451u);
-    EXPECT_EQ(menuKeysCount, 89u); // with LM_FILE_A_EXPORTPDF, the caption of Export PDF
+    EXPECT_EQ(languageKeysCount, 506u);
+    EXPECT_EQ(menuKeysCount, 91u);
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {

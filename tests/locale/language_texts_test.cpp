@@ -26,10 +26,10 @@ class LanguageTextsTest : public test::LocaleFolder {
 
 TEST_F(LanguageTextsTest, StartsWithTheBuiltInTexts) {
     expectAllBuiltIn();
-    EXPECT_EQ(texts.text("F2_PR_KEY_WRITE"), "Preparing for Key Change ");
+    EXPECT_EQ(texts.text("F2_PR_KEY_WRITE"), cp1251("Подготовка к смене ключа "));
     EXPECT_EQ(texts.text("TREEINPUT"), cp1251("Вход "));
     EXPECT_EQ(uiText(texts, "LM_FILE__"), QStringLiteral("Файл"));
-    EXPECT_EQ(texts.text("LM_EDIT_A_UNDO "), "Undo");
+    EXPECT_EQ(texts.text("LM_EDIT_A_UNDO "), cp1251("&Отменить"));
     EXPECT_TRUE(texts.activeLanguage().builtIn);
 }
 
@@ -119,6 +119,18 @@ TEST_F(LanguageTextsTest, AMissingFileLeavesTheTextsAsTheyAre) {
     EXPECT_FALSE(result.changedTexts());
     EXPECT_EQ(texts.text("TREEINFO"), "X");
     EXPECT_EQ(texts.activeLanguage(), gone);
+}
+
+TEST_F(LanguageTextsTest, KnowsTheLocaleOfTheTextsInItsSlots) {
+    EXPECT_EQ(texts.locale(), "ru");
+    texts.applyLanguageFile(writeFile("de.ini", "[Main]\nName=D\nLocale= de_AT \n"), QString());
+    EXPECT_EQ(texts.locale(), "de_AT");
+    texts.applyLanguage({"Gone", path("gone.ini"), false, "_2"}, QString());
+    EXPECT_EQ(texts.locale(), "de_AT") << "a missing file changes nothing";
+    texts.applyLanguageFile(writeLanguageFile("x.ini", "X"), QString());
+    EXPECT_EQ(texts.locale(), "") << "a file that names no locale";
+    texts.applyLanguage(LanguageInfo::builtInLanguage(), QString());
+    EXPECT_EQ(texts.locale(), "ru");
 }
 
 TEST_F(LanguageTextsTest, MalformedFilesNeverEmptyASlotThatHasABuiltInText) {

@@ -69,7 +69,8 @@ class ProjectSessionTest : public ::testing::Test {
 TEST_F(ProjectSessionTest, FreshSessionIsUntitled) {
     EXPECT_EQ(session.fileName(), "Untitled");
     EXPECT_FALSE(session.modified());
-    EXPECT_EQ(session.windowTitle(), "Skarvion PRO [Untitled]  v6.2x");
+    // The user reads the language's word for it.
+    EXPECT_EQ(session.windowTitle(), QString::fromUtf8("Skarvion PRO [Без имени]  v6.2x"));
 }
 
 TEST_F(ProjectSessionTest, SaveOfAnUntitledProjectAsksForANameAndFixesTheExtension) {
@@ -116,7 +117,7 @@ TEST_F(ProjectSessionTest, SaveIntoAMissingFolderReportsThePath) {
     dialogs.files = {path("nowhere/a.SK2050")};
     EXPECT_FALSE(session.save());
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0], "Error File Path !");
+    EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("Папка файла не существует!"));
 }
 
 TEST_F(ProjectSessionTest, OpenReplacesTheModelOnlyOnSuccess) {
@@ -130,8 +131,8 @@ TEST_F(ProjectSessionTest, OpenReplacesTheModelOnlyOnSuccess) {
     dialogs.files = {path("bad.SK2050"), path("notes.txt"), path("full.SK2050")};
     EXPECT_FALSE(session.open());
     EXPECT_FALSE(session.open());
-    EXPECT_EQ(dialogs.errors, (std::vector<QString>{"Selected file can not file of Project",
-                                                    "Selected file can not file of Project"}));
+    const QString notAProject = QString::fromUtf8("Выбранный файл не является файлом проекта");
+    EXPECT_EQ(dialogs.errors, (std::vector<QString>{notAProject, notAProject}));
     EXPECT_EQ(session.model(), StartupModel());
 
     ASSERT_TRUE(session.open());
@@ -151,8 +152,8 @@ TEST_F(ProjectSessionTest, UnsavedWorkIsNeverDroppedWithoutConsent) {
     EXPECT_FALSE(session.exit());
     EXPECT_EQ(session.model().input(2).ReactionTime, 77);
     ASSERT_EQ(dialogs.asked.size(), 3u);
-    EXPECT_EQ(dialogs.asked[0].text, QString("Сохранить файл : Untitled  ?"));
-    EXPECT_EQ(dialogs.asked[2].text, QString("Сохранить файл : Untitled ?"));
+    EXPECT_EQ(dialogs.asked[0].text, QString("Сохранить файл : Без имени  ?"));
+    EXPECT_EQ(dialogs.asked[2].text, QString("Сохранить файл : Без имени ?"));
 
     // Yes on Exit saves first; a cancelled save dialog keeps the program open.
     dialogs.answers = {Answer::Yes};
@@ -176,7 +177,7 @@ TEST_F(ProjectSessionTest, ExitWithoutChangesAsksToClose) {
     EXPECT_FALSE(session.exit());
     EXPECT_TRUE(session.exit());
     EXPECT_EQ(dialogs.asked[0].question, Question::CloseProgram);
-    EXPECT_EQ(dialogs.asked[0].text, "Application close?");
+    EXPECT_EQ(dialogs.asked[0].text, QString::fromUtf8("Закрыть программу?"));
     EXPECT_TRUE(session.closeQuery()); // the close box asks nothing when nothing changed
 }
 

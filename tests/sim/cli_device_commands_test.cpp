@@ -141,7 +141,7 @@ TEST_F(CliDeviceCommandsTest, EveryReadFaultIsOneLineNamingThePortAndTheStep) {
         {{"--vanish", "before-dump-header"}, "Устройство отключено: связь через порт прервалась"},
         {{"--vanish", "in-dump-header"}, "Устройство отключено: связь через порт прервалась"},
         {{"--flood"}, "Устройство передаёт больше данных, чем бывает в конфигурации"},
-        {{}, "Cannot open serial port /nonexistent/tty: no such device"},
+        {{}, "Не удается открыть порт /nonexistent/tty: устройство не найдено"},
     };
     const QString out = dir.filePath("never.SK2050");
     for (const auto& c : cases) {

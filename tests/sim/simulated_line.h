@@ -6,6 +6,7 @@
 // modes can be tried in milliseconds.
 
 #include "link/link_interfaces.h"
+#include "link/port_open_failure.h"
 #include "link/receive_capture.h"
 #include "sim/simulator_core.h"
 
@@ -32,7 +33,7 @@ class SimulatedLine : public LinkPort,
     bool isOpen() const override { return open_; }
     bool open() override;
     void close() override;
-    std::string openFailure() const override { return {}; }
+    std::optional<PortOpenFailure> openFailure() const override { return std::nullopt; }
     std::string displayName() const override { return "SIM"; }
     void setTrace(WireTrace* trace) override { trace_ = trace; }
     bool sendByte(std::uint8_t byte) override;

@@ -49,7 +49,8 @@ TEST(ReportLayout, TheReportHasATitlePageAndASettingsPageWithinA4) {
     EXPECT_EQ(caption->box, QRectF(132, 300, 488, 138));
     EXPECT_EQ(caption->style.pointSize, 28);
 
-    const ReportText* official = findText(pages[0], QString(39, '_') + "\nFor official use");
+    const ReportText* official =
+        findText(pages[0], QString(39, '_') + QString::fromUtf8("\nДля служебного пользования"));
     ASSERT_NE(official, nullptr);
     EXPECT_TRUE(official->style.framed);
 }
@@ -95,7 +96,7 @@ TEST(ReportLayout, TablesRepeatTheirRowsAsFramedCellsRightBelowTheirHeads) {
     EXPECT_EQ(phones[1].text, QString::fromUtf8(" нет"));
     const auto status = column(pages[1], 424);
     ASSERT_EQ(status.size(), 1u + ReportPhoneRows);
-    EXPECT_EQ(status[9].text, " Free");
+    EXPECT_EQ(status[9].text, QString::fromUtf8(" Свободен"));
 }
 
 TEST(ReportLayout, TheSettingsPageHeaderCarriesTheModelPageNumberAndRule) {

@@ -163,7 +163,7 @@ TEST(ReportPainter, PaintsBothPagesWithTheirTextsAndFramedTables) {
     const Painted painted = paint(LayOutReport({m, builtInTexts(), {}}));
     EXPECT_EQ(painted.pages, 2);
 
-    for (const char* text : {"Настройки", "Skarvion 2050", "For official use",
+    for (const char* text : {"Настройки", "Skarvion 2050", "Для служебного пользования",
                              "Серийный номер : SN-0042", "Объект: склад", "второй этаж"})
         EXPECT_TRUE(hasLine(painted, 0, QString::fromUtf8(text))) << text;
     for (const char* text :

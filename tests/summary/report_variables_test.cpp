@@ -46,7 +46,7 @@ TEST(ReportVariables, AFreshConfigurationPrintsItsPlaceholders) {
                              {"PSUPPLY", ""},
                              {"COMMENT", "Комментарии : "},
                              {"BASECOM", Line54 + "\r" + Line54 + "\r" + Line54 + "\r" + Line54},
-                             {"DSP_VAR", "For official use"},
+                             {"DSP_VAR", "Для служебного пользования"},
                              {"LISTNUM", "2/2"}, // the arming record's own switch does not count
                              {"SIMPHONECAP", "Телефонный номер SIM карты"},
                              {"SIMPHONEVAR", Line54},
@@ -150,8 +150,8 @@ TEST(ReportVariables, PhoneStatusNamesTheChannelsOrSaysFree) {
     m.input(1).AlarmPhones = {1, 0, 0};
     const ReportSource source{m, builtInTexts(), {}};
     EXPECT_EQ(value(source, "PHSTATUS", 0), "SMS & ALARM");
-    EXPECT_EQ(value(source, "PHSTATUS", 1), "Free");
-    EXPECT_EQ(value(source, "PHSTATUS", 2), "Free"); // an empty entry
+    EXPECT_EQ(value(source, "PHSTATUS", 1), "Свободен");
+    EXPECT_EQ(value(source, "PHSTATUS", 2), "Свободен"); // an empty entry
 }
 
 TEST(ReportVariables, NamesMatchInAnyCaseAndUnknownNamesAreEmpty) {
