@@ -55,4 +55,11 @@ LinkText LinkTextFor(std::string_view key) {
     return {it->first, it->second};
 }
 
+std::vector<std::string_view> LinkTextKeys() {
+    std::vector<std::string_view> keys;
+    for (const BuiltInText& entry : BuiltInTexts)
+        keys.push_back(entry.key);
+    return keys;
+}
+
 } // namespace skarvion

@@ -5,6 +5,7 @@
 #include "link/link_interfaces.h"
 
 #include <string_view>
+#include <vector>
 
 namespace skarvion {
 
@@ -31,5 +32,8 @@ inline constexpr std::string_view StatusHeader = "STATUSHEADER_1";
 
 // The key with its built-in text (Windows-1251); an unknown key gets an empty text.
 LinkText LinkTextFor(std::string_view key);
+
+// Every key of the transfer texts: the steps, questions and messages of the link.
+std::vector<std::string_view> LinkTextKeys();
 
 } // namespace skarvion

@@ -489,6 +489,16 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Menu, "SUB2_COPY", "Copy"},
     {Menu, "SUB2_PASTE", "Paste"},
     {Menu, "SUB2_DELETE", "Delete"},
+    // The help window.
+    {Menu, "HELP_WINDOW_CAPTION", "Справка Skarvion PRO", true},
+    {Menu, "HELP_CONTENTS_TAB", "Содержание", true},
+    {Menu, "HELP_SEARCH_TAB", "Поиск", true},
+    {Menu, "HELP_SEARCH_HINT", "Слова для поиска", true},
+    {Menu, "HELP_SEARCH_NONE", "Ничего не найдено", true},
+    {Menu, "HELP_BACK", "Назад", true},
+    {Menu, "HELP_FORWARD", "Вперёд", true},
+    {Menu, "HELP_HOME", "К содержанию", true},
+    {Menu, "HELP_NO_MANUAL", "Руководство не найдено (ожидалось в папке %s).", true},
 });
 // clang-format on
 

@@ -15,7 +15,8 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
     std::size_t menuKeysCount = 0;
     std::set<std::string> folded;
     for (const LanguageKey& row : languageKeys()) {
-        (row.section == LanguageSection::Language ? languageKeysCount : menuKeysCount)++;
+        if (!row.added)
+            (row.section == LanguageSection::Language ? languageKeysCount : menuKeysCount)++;
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
