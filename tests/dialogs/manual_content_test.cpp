@@ -65,7 +65,11 @@ TEST_P(ShippedManualTest, EveryLinkLeadsSomewhere) {
             if (link.target.contains(':')) continue; // a web address
             const QString file = link.target.section('#', 0, 0);
             const QString anchor = link.target.section('#', 1);
-            if (link.image) continue; // pictures are made by scripts/screenshots
+            if (link.image) {
+                // Pictures come from scripts/screenshots, named as their pages' anchors.
+                EXPECT_TRUE(QFileInfo(dir.filePath(link.target)).isFile()) << where << ": no picture";
+                continue;
+            }
             const ManualChapter* target = file.isEmpty() ? &chapter : manual.chapter(file);
             ASSERT_NE(target, nullptr) << where << ": not a chapter of the contents page";
             if (!anchor.isEmpty()) {

@@ -1,9 +1,9 @@
 // skarvion-screenshots: the pictures of the user manual, made from the
 // program itself so that they show what the program shows. It opens the main
 // window on a sample configuration, in the built-in language or a language
-// file, and saves the page of every tree node, the whole window and the
-// second page of the printed report as PNG files named as the manual links
-// them ("input-1-report.png", "window.png", "report.png").
+// file, and saves the page of every tree node that the sample switches on, the
+// whole window and the second page of the printed report as PNG files named
+// as the manual links them ("input-1-report.png", "window.png", "report.png").
 
 #include "app/main_window.h"
 #include "editor/page_area.h"
@@ -103,8 +103,11 @@ int run(const Options& options) {
     if (!out.exists() && !QDir().mkpath(out.path())) return fail(out.path() + ": cannot be made");
     const auto& nodes = SettingsTreeNodes();
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+        // A node that is off in the sample, or has no page, shows no page of its own.
+        if (*NodePageName(nodes[i].kind) == '\0') continue;
         window.tree()->selectNode(i);
         QApplication::processEvents();
+        if (window.tree()->selectedNode() != i) continue;
         const QString file = out.filePath(QString::fromStdString(NodeHelpAnchor(nodes[i])) + ".png");
         if (!savePicture(window.pages()->grab().toImage(), file)) return fail(file + ": not saved");
     }
