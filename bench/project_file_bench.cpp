@@ -26,7 +26,8 @@ BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMicrosecond);
 void BM_ProjectOpen(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("site.SK2050");
-    WriteProjectFile(path, skarvion::testing::FullyConfiguredModel());
+    if (!WriteProjectFile(path, skarvion::testing::FullyConfiguredModel()).ok())
+        state.SkipWithError("the save failed");
     for (auto _ : state) {
         ConfigurationModel model = StartupModel();
         if (!ReadProjectFile(path, model).ok()) state.SkipWithError("the open failed");

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzDevice device(fuzz::Bytes(data, size));
     ConfigurationModel model = StartupModel();
     DeviceImage image{};
-    const TransferOutcome read = ReadDevice(model, image, device, device.environment());
-    if (read == TransferOutcome::Success) fuzz::ExerciseModel(model);
-    WriteDevice(model, WorkCode, device, device.environment());
+    const TransferResult read = ReadDevice(model, image, device, device.environment());
+    if (read.succeeded()) fuzz::ExerciseModel(model);
+    static_cast<void>(WriteDevice(model, WorkCode, device, device.environment()));
     fuzz::Require(!device.isOpen(), "the port was left open");
     return 0;
 }

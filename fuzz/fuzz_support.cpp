@@ -84,7 +84,7 @@ void LayoutLines(const std::vector<std::string>& lines) {
 
 void ExerciseModel(const ConfigurationModel& model) {
     ConfigurationModel imported = StartupModel();
-    if (!ModelFromJson(ModelToJson(model), imported))
+    if (ModelFromJson(ModelToJson(model), imported).ok())
         RequireSameModel(model, imported, "JSON export and import change the model");
     // Saved as a project file (when it fits one), it opens to what a device
     // write and read would give, print information included.

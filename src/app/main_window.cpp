@@ -9,6 +9,8 @@
 #include "editor/edit_commands.h"
 #include "editor/page_area.h"
 #include "editor/settings_tree_view.h"
+#include "journal/journal_recording.h"
+#include "journal/journal_window.h"
 #include "link/device_operations.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
@@ -22,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -108,6 +111,7 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
 }
 
 MainWindow::~MainWindow() {
+    delete journalWindow_; // its table reads through the journal's connection
     port_->close();
     recent_.save(preferences_, session_.fileName());
     preferences_.setWorkPath(session_.dialogDirectory);
@@ -214,6 +218,7 @@ void MainWindow::connectCommands() {
         {"ActExit", &MainWindow::commandExit},
         {"ActRead", &MainWindow::commandRead},
         {"ActWrite", &MainWindow::commandWrite},
+        {"ActJournal", &MainWindow::commandJournal},
         {"ActPrntPrev", &MainWindow::commandPrintPreview},
         {"ActExportPdf", &MainWindow::commandExportPdf},
     };
@@ -322,16 +327,85 @@ void MainWindow::commandSettings(bool languagePage) {
 
 void MainWindow::commandRead() {
     readImage_.fill(0);
-    if (transfer_->read(session_.model(), readImage_, *port_) == TransferOutcome::Success) {
+    const TransferResult result = transfer_->read(session_.model(), readImage_, *port_);
+    const TransferOutcome outcome = result.outcome;
+    if (outcome == TransferOutcome::Success) {
         tree_->refresh();
     }
     port_->close();
+    if (outcome != TransferOutcome::Cancelled) {
+        const bool done = outcome == TransferOutcome::Success;
+        journalOperation({JournalOperation::Read, QString::fromStdString(port_->portName()),
+                          session_.model().PrintInfo.FirmwareVersion,
+                          done ? std::string() : std::string(result.failedStep.key),
+                          session_.fileName()},
+                         done ? &session_.model() : nullptr);
+    }
     refreshCurrentPage();
 }
 
 void MainWindow::commandWrite() {
-    transfer_->write(session_.model(), WorkCode, *port_);
+    const TransferResult result = transfer_->write(session_.model(), WorkCode, *port_);
+    const TransferOutcome outcome = result.outcome;
     port_->close();
+    if (outcome != TransferOutcome::Cancelled) {
+        const bool done = outcome == TransferOutcome::Success;
+        journalOperation({JournalOperation::Write,
+                          QString::fromStdString(port_->portName()),
+                          {},
+                          done ? std::string() : std::string(result.failedStep.key),
+                          session_.fileName()},
+                         &session_.model());
+    }
+}
+
+// The journal of the settings, opened on first use; a shared database's
+// password is asked when the environment has none.
+Journal& MainWindow::journal() {
+    if (!journal_) {
+        journal_ = std::make_unique<Journal>(
+            ReadJournalSettings(preferences_),
+            [this](const JournalSettings& settings) -> std::optional<QString> {
+                bool ok = false;
+                const QString password =
+                    QInputDialog::getText(this, uiText(texts_, "JOURNAL_CAPTION"),
+                                          uiText(texts_, "JOURNAL_PASSWORD")
+                                              .replace("%s", settings.user + '@' + settings.host),
+                                          QLineEdit::Password, {}, &ok);
+                if (!ok) return std::nullopt;
+                return password;
+            });
+        recorder_ = std::make_unique<JournalRecorder>(*journal_);
+    }
+    return *journal_;
+}
+
+// A journal that fails is told once; the operation's own result stands.
+void MainWindow::journalOperation(const DeviceOperationReport& report,
+                                  const ConfigurationModel* model) {
+    DeviceOperationReport named = report;
+    if (named.projectFile == UntitledName) named.projectFile.clear();
+    journal();
+    if (const auto problem = recorder_->record(named, model))
+        dialogs().showError(JournalNotRecordedText(*problem, journal_->location(), texts_));
+}
+
+void MainWindow::commandJournal() {
+    if (!journalWindow_) {
+        journalWindow_ = new JournalWindow(journal(), texts_, this);
+        journalWindow_->currentProject = [this] { return &session_.model(); };
+        connect(journalWindow_, &JournalWindow::openProject, this,
+                [this](const ConfigurationModel& model) {
+                    if (!session_.newProject()) return;
+                    session_.model() = model;
+                    session_.markModified();
+                    updateTitle();
+                    refreshCurrentPage();
+                });
+    }
+    journalWindow_->refresh();
+    journalWindow_->show();
+    journalWindow_->raise();
 }
 
 // The printed report of the current project, captioned with the device model

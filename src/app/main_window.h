@@ -35,6 +35,10 @@ class AudioDialog;
 class SerialPortDriver;
 class TransferDialog;
 class SettingsDialog;
+class Journal;
+class JournalRecorder;
+class JournalWindow;
+struct DeviceOperationReport;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -93,6 +97,9 @@ class MainWindow : public QMainWindow {
     void commandRead();
     void commandAudioParameters();
     void commandWrite();
+    void commandJournal();
+    Journal& journal();
+    void journalOperation(const DeviceOperationReport& report, const ConfigurationModel* model);
     void commandPrintPreview();
     void commandExportPdf();
     ReportPages reportPages() const;
@@ -123,6 +130,9 @@ class MainWindow : public QMainWindow {
     TransferDialog* transfer_ = nullptr;
     AudioDialog* audio_ = nullptr;
     AboutDialog* about_ = nullptr;
+    std::unique_ptr<Journal> journal_;
+    std::unique_ptr<JournalRecorder> recorder_;
+    JournalWindow* journalWindow_ = nullptr;
     QLabel* portLine_ = nullptr;
     QMenu* recentMenuAnchor_ = nullptr;
     std::map<QString, QAction*> actions_;

@@ -38,6 +38,7 @@ const ActionSpec actions[] = {
 
     {"ActRead", "LM_OPTION_A_READ", "LH_OPTION_A_READ", K::UnknownKey, "Ctrl+R", MenuId::Tools, ToolBarId::Tools},
     {"ActWrite", "LM_OPTION_A_WRITE", "LH_OPTION_A_WRITE", K::UnknownKey, "Ctrl+W", MenuId::Tools, ToolBarId::Tools},
+    {"ActJournal", "LM_TOOLS_A_JOURNAL", "LH_TOOLS_A_JOURNAL", K::UnknownKey, nullptr, MenuId::Tools, ToolBarId::None},
 
     {"ActContents", "LM_HELP_A_CONTENS", "LH_HELP_A_CONTENS", K::UnknownKey, "F1", MenuId::Help, ToolBarId::Help},
     {"ActHelp", "LM_HELP_A_HELP", "LH_HELP_A_HELP", K::UnknownKey, nullptr, MenuId::Help, ToolBarId::None},

@@ -1,14 +1,9 @@
 #include "cli/cli_support.h"
 
-#include "locale/language_texts.h"
-#include "model/device_image.h"
-#include "model/model_operations.h"
-#include "project/atomic_save.h"
-#include "project/model_json.h"
+#include "locale/failure_message.h"
 #include "project/project_file.h"
-#include "project/project_messages.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -24,65 +19,25 @@ QString oneLine(QString text) {
     return text.simplified();
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.exists()) {
-        error = path + ": no such file";
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = path + ": " + file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
-LoadedConfiguration failure(int code, const QString& error) {
-    return {std::nullopt, code, error};
-}
-
-LoadedConfiguration loadJson(const QString& path, ConfigurationModel model) {
-    QString error;
-    const auto bytes = readWholeFile(path, error);
-    if (!bytes) return failure(ExitFailed, error);
-    if (const auto problem = ModelFromJson(*bytes, model)) {
-        const QString where = problem->path.isEmpty() ? path : path + ": " + problem->path;
-        return failure(ExitBadInput, where + ": " + problem->message);
-    }
-    return {std::move(model), ExitSuccess, {}};
-}
-
-LoadedConfiguration loadRawImage(const QString& path, ConfigurationModel model) {
-    QString error;
-    const auto bytes = readWholeFile(path, error);
-    if (!bytes) return failure(ExitFailed, error);
-    if (bytes->size() != DeviceImageSize) {
-        return failure(ExitFailed, QString("%1: a device image is %2 bytes, this file has %3")
-                                       .arg(path)
-                                       .arg(DeviceImageSize)
-                                       .arg(bytes->size()));
-    }
-    DeviceImage image{};
-    std::copy(bytes->begin(), bytes->end(), reinterpret_cast<char*>(image.data()));
-    DecodeImage(image, model);
-    return {std::move(model), ExitSuccess, {}};
-}
-
-LoadedConfiguration loadProject(const QString& path, ConfigurationModel model) {
-    const ProjectFileResult result = ReadProjectFile(path, model);
-    if (!result.ok()) {
-        QString message = oneLine(ProjectFileMessage(result, LanguageTexts()));
-        if (!message.contains(path)) message = path + ": " + message;
-        return failure(ExitFailed, message);
-    }
-    return {std::move(model), ExitSuccess, {}};
-}
-
 } // namespace
 
 int fail(int code, const QString& message) {
     std::fprintf(stderr, "skarvion-cli: %s\n", oneLine(message).toLocal8Bit().constData());
     return code;
+}
+
+int fail(int code, const Failure& failure) {
+    const LanguageTexts texts;
+    QString message = FailureMessage(failure, texts);
+    // A language text without a place for the file name gets it in front.
+    const bool namesSubject = failure.key.empty() || uiText(texts, failure.key).contains("%s");
+    if (!namesSubject && !failure.subject.isEmpty()) message = failure.subject + ": " + message;
+    return fail(code, message);
+}
+
+int failLoading(const LoadFailure& failure) {
+    return fail(failure.reason == LoadFailure::Reason::InvalidJson ? ExitBadInput : ExitFailed,
+                failure);
 }
 
 void warn(const QString& message) {
@@ -105,26 +60,18 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
     return true;
 }
 
-bool IsJsonPath(const QString& path) {
-    return path.endsWith(".json", Qt::CaseInsensitive);
-}
-
-LoadedConfiguration loadConfiguration(const QString& path, bool rawImage) {
-    ConfigurationModel model = StartupModel();
-    if (rawImage) return loadRawImage(path, std::move(model));
-    if (IsJsonPath(path)) return loadJson(path, std::move(model));
-    return loadProject(path, std::move(model));
-}
-
-std::optional<QString> writeOutputFile(const QString& path, const QByteArray& bytes) {
-    if (const auto why = SaveAtomically(path, bytes)) return path + ": " + *why;
-    return std::nullopt;
+Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                           LanguageTexts& texts) {
+    if (!parser.isSet(option)) return {};
+    const QString path = parser.value(option);
+    if (!QFileInfo(path).isFile()) return Failure{{}, path, {}, "no such language file"};
+    texts.applyLanguageFile(path, QString());
+    return {};
 }
 
 int saveProject(const QString& path, const ConfigurationModel& model) {
-    const ProjectFileResult result = WriteProjectFile(path, model);
-    if (!result.ok()) return fail(ExitFailed, ProjectFileMessage(result, LanguageTexts()));
-    return ExitSuccess;
+    const Status saved = WriteProjectFile(path, model);
+    return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
 }
 
 void printOut(const QByteArray& bytes) {

@@ -1,16 +1,17 @@
 #pragma once
 
 // What the commands of skarvion-cli share: exit codes, one-line errors,
-// argument parsing, loading configurations and writing output files.
+// argument parsing, the language option and saving project files.
 
+#include "locale/language_texts.h"
 #include "model/configuration_model.h"
+#include "model/result.h"
+#include "project/configuration_loading.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace skarvion::cli {
 
@@ -18,6 +19,13 @@ enum ExitCode { ExitSuccess = 0, ExitFailed = 1, ExitBadInput = 2 };
 
 // Prints "skarvion-cli: message" on standard error and returns `code`.
 int fail(int code, const QString& message);
+
+// Prints the failure in the built-in texts, naming its file, and returns `code`.
+int fail(int code, const Failure& failure);
+
+// Prints why a configuration could not be loaded and returns the exit code
+// for it: bad input for JSON that cannot be taken, a failure otherwise.
+int failLoading(const LoadFailure& failure);
 
 // Prints "skarvion-cli: warning: message" on standard error.
 void warn(const QString& message);
@@ -27,21 +35,9 @@ void warn(const QString& message);
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, int positional);
 
-// A configuration read from a file, or the exit code and message of the failure.
-struct LoadedConfiguration {
-    std::optional<ConfigurationModel> model;
-    int exitCode = ExitSuccess;
-    QString error;
-};
-
-bool IsJsonPath(const QString& path);
-
-// Starts from the program's start-up model and reads a project file, a JSON
-// file (by its ".json" name) or, with `rawImage`, a bare 900-byte device image.
-LoadedConfiguration loadConfiguration(const QString& path, bool rawImage = false);
-
-// Replaces `path` only by a complete new file. Returns an error text or nothing.
-std::optional<QString> writeOutputFile(const QString& path, const QByteArray& bytes);
+// Reads the language file the option names, if it is given, into the texts.
+Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                           LanguageTexts& texts);
 
 // Writes the model as a project file, reporting a failure as an exit code.
 int saveProject(const QString& path, const ConfigurationModel& model);

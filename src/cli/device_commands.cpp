@@ -3,15 +3,15 @@
 #include "cli/device_commands.h"
 
 #include "cli/cli_support.h"
+#include "cli/journal_commands.h"
 #include "cli/terminal_transfer_view.h"
 
+#include "journal/journal_recording.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
 #include "link/serial_port_driver.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
-
-#include <QFileInfo>
 
 namespace skarvion::cli {
 
@@ -21,15 +21,6 @@ const QCommandLineOption PortOption("port", "Serial port name or device path.", 
 const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "file");
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
-
-// Reads --language into the texts; an error text when the file is missing.
-std::optional<QString> applyLanguage(const QCommandLineParser& parser, LanguageTexts& texts) {
-    if (!parser.isSet(LanguageOption)) return std::nullopt;
-    const QString path = parser.value(LanguageOption);
-    if (!QFileInfo(path).isFile()) return path + ": no such language file";
-    texts.applyLanguageFile(path, QString());
-    return std::nullopt;
-}
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
@@ -46,8 +37,20 @@ struct TerminalTransfer {
     LinkEnvironment environment{clock, pump, view, view, view};
 };
 
-int exitCodeOf(TransferOutcome outcome, const QString& command) {
-    switch (outcome) {
+// Records a device operation unless --journal off. A journal that fails is
+// told on standard error; the operation's own result stands.
+void journalOperation(bool wanted, const DeviceOperationReport& report,
+                      const ConfigurationModel* model, const LanguageTexts& texts) {
+    if (!wanted) return;
+    Journal journal(programJournalSettings(), terminalPasswordPrompt());
+    JournalEntry entry = JournalEntryFor(report, model);
+    const JournalResult result = journal.record(entry);
+    if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
+}
+
+// The exchange has told the user of a failure on the terminal already.
+int exitCodeOf(const TransferResult& result, const QString& command) {
+    switch (result.outcome) {
     case TransferOutcome::Success:
         return ExitSuccess;
     case TransferOutcome::Cancelled:
@@ -77,20 +80,32 @@ int commandRead(const QStringList& arguments) {
     parser.addOption(PortOption);
     parser.addOption(OutputOption);
     parser.addOption(LanguageOption);
+    parser.addOption(JournalOption);
     if (!parseCommandLine(parser, "read", arguments, 0) || !requirePort(parser, "read"))
         return ExitBadInput;
+    const auto journaled = journalWanted(parser, "read");
+    if (!journaled) return ExitBadInput;
     if (!parser.isSet(OutputOption))
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
 
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, true);
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
-    const TransferOutcome outcome = ReadDevice(model, readImage, port, transfer.environment);
-    if (outcome != TransferOutcome::Success) return exitCodeOf(outcome, "read");
+    const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
+    if (read.outcome != TransferOutcome::Cancelled) {
+        const bool done = read.succeeded();
+        journalOperation(*journaled,
+                         {JournalOperation::Read, parser.value(PortOption),
+                          model.PrintInfo.FirmwareVersion, std::string(read.failedStep.key),
+                          parser.value(OutputOption)},
+                         done ? &model : nullptr, texts);
+    }
+    if (!read.succeeded()) return exitCodeOf(read, "read");
     return saveProject(parser.value(OutputOption), model);
 }
 
@@ -99,17 +114,31 @@ int commandWrite(const QStringList& arguments) {
     parser.addOption(PortOption);
     parser.addOption(YesOption);
     parser.addOption(LanguageOption);
+    parser.addOption(JournalOption);
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
+    const auto journaled = journalWanted(parser, "write");
+    if (!journaled) return ExitBadInput;
     LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
-    const auto loaded = loadConfiguration(parser.positionalArguments().first());
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
+    const auto loaded = LoadConfiguration(parser.positionalArguments().first());
+    if (!loaded.ok()) return failLoading(loaded.failure());
 
     SerialPortDriver port;
     port.setPortName(parser.value(PortOption).toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    return exitCodeOf(WriteDevice(*loaded.model, WorkCode, port, transfer.environment), "write");
+    const TransferResult written = WriteDevice(*loaded, WorkCode, port, transfer.environment);
+    if (written.outcome != TransferOutcome::Cancelled) {
+        journalOperation(*journaled,
+                         {JournalOperation::Write,
+                          parser.value(PortOption),
+                          {},
+                          std::string(written.failedStep.key),
+                          parser.positionalArguments().first()},
+                         &*loaded, texts);
+    }
+    return exitCodeOf(written, "write");
 }
 
 } // namespace skarvion::cli

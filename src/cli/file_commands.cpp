@@ -3,14 +3,12 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
 
-#include "locale/language_texts.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "project/atomic_save.h"
+#include "project/configuration_loading.h"
+#include "project/model_diff.h"
 #include "project/model_json.h"
-#include "project/project_file.h"
-#include "project/project_messages.h"
-
-#include <QFile>
 
 namespace skarvion::cli {
 
@@ -38,9 +36,8 @@ int writeResult(const QCommandLineParser& parser, const QByteArray& bytes) {
         printOut(bytes);
         return ExitSuccess;
     }
-    if (const auto error = writeOutputFile(parser.value(OutputOption), bytes))
-        return fail(ExitFailed, *error);
-    return ExitSuccess;
+    const Status saved = SaveAtomically(parser.value(OutputOption), bytes);
+    return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
 }
 
 bool requireOutput(const QCommandLineParser& parser, const QString& command) {
@@ -64,10 +61,11 @@ int commandExport(const QStringList& arguments) {
     parser.addOption(OutputOption);
     parser.addOption(RawOption);
     if (!parseCommandLine(parser, "export", arguments, 1)) return ExitBadInput;
-    const auto loaded =
-        loadConfiguration(parser.positionalArguments().first(), parser.isSet(RawOption));
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
-    return writeResult(parser, ModelToJson(*loaded.model));
+    const QString input = parser.positionalArguments().first();
+    const auto loaded = LoadConfiguration(
+        input, parser.isSet(RawOption) ? ConfigurationFileKind::RawImage : FileKindFromName(input));
+    if (!loaded.ok()) return failLoading(loaded.failure());
+    return writeResult(parser, ModelToJson(*loaded));
 }
 
 int commandImport(const QStringList& arguments) {
@@ -76,21 +74,21 @@ int commandImport(const QStringList& arguments) {
     if (!parseCommandLine(parser, "import", arguments, 1) || !requireOutput(parser, "import"))
         return ExitBadInput;
     const QString input = parser.positionalArguments().first();
-    if (!IsJsonPath(input)) return fail(ExitBadInput, input + ": import reads a .json file");
-    const auto loaded = loadConfiguration(input);
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
-    for (const JsonError& warning : ConsistencyWarnings(*loaded.model))
+    if (!IsJsonFileName(input)) return fail(ExitBadInput, input + ": import reads a .json file");
+    const auto loaded = LoadConfiguration(input, ConfigurationFileKind::Json);
+    if (!loaded.ok()) return failLoading(loaded.failure());
+    for (const JsonWarning& warning : ConsistencyWarnings(*loaded))
         warn(input + ": " + warning.path + ": " + warning.message);
-    return saveProject(parser.value(OutputOption), *loaded.model);
+    return saveProject(parser.value(OutputOption), *loaded);
 }
 
 int commandImage(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(OutputOption);
     if (!parseCommandLine(parser, "image", arguments, 1)) return ExitBadInput;
-    const auto loaded = loadConfiguration(parser.positionalArguments().first());
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
-    const DeviceImage image = EncodeImage(*loaded.model);
+    const auto loaded = LoadConfiguration(parser.positionalArguments().first());
+    if (!loaded.ok()) return failLoading(loaded.failure());
+    const DeviceImage image = EncodeImage(*loaded);
     if (!parser.isSet(OutputOption)) return writeResult(parser, hexDump(image));
     return writeResult(parser,
                        QByteArray(reinterpret_cast<const char*>(image.data()), DeviceImageSize));
@@ -100,12 +98,8 @@ int commandVerify(const QStringList& arguments) {
     QCommandLineParser parser;
     if (!parseCommandLine(parser, "verify", arguments, 1)) return ExitBadInput;
     const QString path = parser.positionalArguments().first();
-    ConfigurationModel model = StartupModel();
-    const ProjectFileResult result = ReadProjectFile(path, model);
-    if (!result.ok()) {
-        const QString message = ProjectFileMessage(result, LanguageTexts());
-        return fail(ExitFailed, message.contains(path) ? message : path + ": " + message);
-    }
+    const auto loaded = LoadConfiguration(path, ConfigurationFileKind::Project);
+    if (!loaded.ok()) return fail(ExitFailed, loaded.failure());
     printOut((path + ": OK\n").toLocal8Bit());
     return ExitSuccess;
 }
@@ -114,18 +108,14 @@ int commandDiff(const QStringList& arguments) {
     QCommandLineParser parser;
     if (!parseCommandLine(parser, "diff", arguments, 2)) return ExitBadInput;
     const QStringList files = parser.positionalArguments();
-    const auto a = loadConfiguration(files[0]);
-    if (!a.model) return fail(ExitBadInput, a.error);
-    const auto b = loadConfiguration(files[1]);
-    if (!b.model) return fail(ExitBadInput, b.error);
+    const auto a = LoadConfiguration(files[0]);
+    if (!a.ok()) return fail(ExitBadInput, a.failure());
+    const auto b = LoadConfiguration(files[1]);
+    if (!b.ok()) return fail(ExitBadInput, b.failure());
 
-    const auto left = FlattenModel(*a.model);
-    const auto right = FlattenModel(*b.model);
     QByteArray out;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        if (left[i].value != right[i].value)
-            out += (left[i].path + ": " + left[i].value + " -> " + right[i].value + '\n').toUtf8();
-    }
+    for (const FieldChange& change : DiffModels(*a, *b))
+        out += (change.path + ": " + change.valueA + " -> " + change.valueB + '\n').toUtf8();
     printOut(out);
     return out.isEmpty() ? ExitSuccess : ExitFailed;
 }

@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
 #include "cli/device_commands.h"
+#include "cli/journal_commands.h"
 
 #include <QCoreApplication>
 
@@ -23,8 +24,10 @@ const CliCommand commandTable[] = {
     {"diff", "A B", commandDiff},
     {"report", "FILE -o OUT.pdf [--language FILE]", commandReport},
     {"ports", "", commandPorts},
-    {"read", "--port PORT -o FILE [--language FILE]", commandRead},
-    {"write", "--port PORT FILE [--yes] [--language FILE]", commandWrite},
+    {"read", "--port PORT -o FILE [--language FILE] [--journal off]", commandRead},
+    {"write", "--port PORT FILE [--yes] [--language FILE] [--journal off]", commandWrite},
+    {"journal", "[--object N] [--since DATE] [--until DATE] [--json] | show ID [-o FILE]",
+     commandJournal},
 };
 
 void printHelp() {

@@ -43,21 +43,17 @@ int commandReport(const QStringList& arguments) {
         return fail(ExitBadInput, "report: the output file is missing (-o OUT.pdf)");
 
     LanguageTexts texts;
-    if (parser.isSet(LanguageOption)) {
-        const QString path = parser.value(LanguageOption);
-        if (!QFileInfo(path).isFile()) return fail(ExitFailed, path + ": no such language file");
-        texts.applyLanguageFile(path, QString());
-    }
+    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
 
     const QString input = parser.positionalArguments().first();
-    const auto loaded = loadConfiguration(input);
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
+    const auto loaded = LoadConfiguration(input);
+    if (!loaded.ok()) return failLoading(loaded.failure());
 
-    const ReportPages pages = LayOutReport({*loaded.model, texts, {}});
-    if (const auto error =
-            WriteReportPdf(parser.value(OutputOption), pages, QFileInfo(input).fileName()))
-        return fail(ExitFailed, *error);
-    return ExitSuccess;
+    const ReportPages pages = LayOutReport({*loaded, texts, {}});
+    const Status written =
+        WriteReportPdf(parser.value(OutputOption), pages, QFileInfo(input).fileName());
+    return written.ok() ? ExitSuccess : fail(ExitFailed, written.failure());
 }
 
 // Runs the report command in a GUI application of its own; without a chosen

@@ -6,8 +6,6 @@
 #include "locale/language_texts.h"
 #include "summary/summary_sections.h"
 
-#include <QFileInfo>
-
 namespace skarvion::cli {
 
 int commandSummary(const QStringList& arguments) {
@@ -23,25 +21,21 @@ int commandSummary(const QStringList& arguments) {
     std::optional<std::string> sectionName;
     if (parser.isSet(section)) {
         sectionName = parser.value(section).toStdString();
-        if (const auto error = CheckSummarySection(*sectionName))
-            return fail(ExitBadInput, "summary: " + QString::fromStdString(*error));
+        if (const Status known = CheckSummarySection(*sectionName); !known.ok())
+            return fail(ExitBadInput, "summary: " + known.failure().detail);
     }
 
     LanguageTexts texts;
-    if (parser.isSet(language)) {
-        const QString path = parser.value(language);
-        if (!QFileInfo(path).isFile()) return fail(ExitFailed, path + ": no such language file");
-        texts.applyLanguageFile(path, QString());
-    }
+    if (const Status applied = applyLanguageOption(parser, language, texts); !applied.ok())
+        return fail(ExitFailed, applied.failure());
 
-    const auto loaded = loadConfiguration(parser.positionalArguments().first());
-    if (!loaded.model) return fail(loaded.exitCode, loaded.error);
-    const SummaryTextResult result =
-        SummaryText(*loaded.model, texts, sectionName, parser.isSet(markup));
-    if (!result.ok) return fail(ExitBadInput, "summary: " + QString::fromStdString(result.error));
+    const auto loaded = LoadConfiguration(parser.positionalArguments().first());
+    if (!loaded.ok()) return failLoading(loaded.failure());
+    const auto text = SummaryText(*loaded, texts, sectionName, parser.isSet(markup));
+    if (!text.ok()) return fail(ExitBadInput, "summary: " + text.failure().detail);
 
     QByteArray out;
-    for (const std::string& line : result.lines)
+    for (const std::string& line : *text)
         out += QByteArray::fromStdString(line) + '\n';
     printOut(out);
     return ExitSuccess;

@@ -29,6 +29,37 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+TransferResult failedAt(std::string_view key, std::optional<MessageKind> message,
+                        bool fillsStepBar) {
+    return {TransferOutcome::Failure, {key, message, fillsStepBar, {}}};
+}
+
+// The failures of the exchange, each with the message that tells it and
+// whether the step bar is then shown full.
+TransferResult noLink() {
+    return failedAt(LinkKey::DeviceNoLink, MessageKind::Information, true);
+}
+TransferResult settingsError() {
+    return failedAt(LinkKey::DeviceSettingsError, MessageKind::Error, true);
+}
+TransferResult noData() {
+    return failedAt(LinkKey::ReadError, MessageKind::Information, false);
+}
+TransferResult otherVersionOnRead() {
+    return failedAt(LinkKey::DumpVersionError, MessageKind::Information, false);
+}
+TransferResult otherVersionOnWrite() {
+    return failedAt(LinkKey::DumpVersionError, MessageKind::Error, true);
+}
+TransferResult echoMismatch() {
+    return failedAt(LinkKey::WriteError, MessageKind::Error, true);
+}
+// The device never confirmed the commit: the data check itself failed, and
+// only the closing message says so.
+TransferResult notConfirmed() {
+    return failedAt(LinkKey::DataCheck, std::nullopt, false);
+}
+
 } // namespace
 
 CpuBlockProtocol::CpuBlockProtocol(ByteSender& sender, CaptureBuffer& capture,
@@ -63,11 +94,6 @@ void CpuBlockProtocol::send(std::string_view bytes, std::uint32_t waitAfterEachM
 
 void CpuBlockProtocol::setStep(int position) {
     env_.progress.setStepProgress(std::clamp(position, 0, Range));
-}
-
-void CpuBlockProtocol::fail(MessageKind kind, std::string_view key) {
-    env_.messages.showMessage(kind, LinkTextFor(key));
-    setStep(Range);
 }
 
 ProbeResult CpuBlockProtocol::probe(std::string_view command) {
@@ -167,54 +193,45 @@ WriteDataResult CpuBlockProtocol::writeData(const std::string& dataBlock) {
     return WriteDataResult::Written;
 }
 
-TransferOutcome CpuBlockProtocol::readOperation() {
+TransferResult CpuBlockProtocol::readOperation() {
     switch (probe(Wire::AtProbe)) {
     case ProbeResult::NoReply:
-        fail(MessageKind::Information, LinkKey::DeviceNoLink);
-        return TransferOutcome::Failure;
+        return noLink();
     case ProbeResult::OtherReply:
-        fail(MessageKind::Error, LinkKey::DeviceSettingsError);
-        return TransferOutcome::Failure;
+        return settingsError();
     case ProbeResult::Ok:
         break;
     }
     switch (readDump(LinkTextFor(LinkKey::ReadData))) {
     case ReadDumpResult::NoData:
-        env_.messages.showMessage(MessageKind::Information, LinkTextFor(LinkKey::ReadError));
-        return TransferOutcome::Failure;
+        return noData();
     case ReadDumpResult::WrongDumpHeader:
-        env_.messages.showMessage(MessageKind::Information, LinkTextFor(LinkKey::DumpVersionError));
-        return TransferOutcome::Failure;
+        return otherVersionOnRead();
     case ReadDumpResult::Read:
         break;
     }
     env_.stepText.setStepText(LinkTextFor(LinkKey::DataCheck));
     setStep(0);
-    return TransferOutcome::Success;
+    return {};
 }
 
-TransferOutcome CpuBlockProtocol::writeOperation(std::string_view payload, std::string_view code,
-                                                 std::string_view testEventCode) {
+TransferResult CpuBlockProtocol::writeOperation(std::string_view payload, std::string_view code,
+                                                std::string_view testEventCode) {
     if (!env_.messages.confirm(LinkTextFor(LinkKey::ConfirmWrite)))
-        return TransferOutcome::Cancelled;
+        return {TransferOutcome::Cancelled, {}};
 
     probe(Wire::DumpProbe);
     probe(ObjCommand(testEventCode));
-    if (probe(Wire::AtProbe) == ProbeResult::NoReply) {
-        fail(MessageKind::Information, LinkKey::DeviceNoLink);
-        return TransferOutcome::Failure;
-    }
+    if (probe(Wire::AtProbe) == ProbeResult::NoReply) return noLink();
     setStep(Range);
     env_.pump.runEvents(0);
 
     dataText_ = DataBlock(code, payload);
     switch (writeData(dataText_)) {
     case WriteDataResult::EchoMismatch:
-        fail(MessageKind::Error, LinkKey::WriteError);
-        return TransferOutcome::Failure;
+        return echoMismatch();
     case WriteDataResult::WrongDumpHeader:
-        fail(MessageKind::Error, LinkKey::DumpVersionError);
-        return TransferOutcome::Failure;
+        return otherVersionOnWrite();
     case WriteDataResult::Written:
         break;
     }
@@ -223,7 +240,8 @@ TransferOutcome CpuBlockProtocol::writeOperation(std::string_view payload, std::
     setStep(Range);
     env_.pump.runEvents(0);
     setStep(0);
-    return completionWait() ? TransferOutcome::Success : TransferOutcome::Failure;
+    if (!completionWait()) return notConfirmed();
+    return {};
 }
 
 // Waits in 1 s periods, up to 20, for the device's OK after the commit.

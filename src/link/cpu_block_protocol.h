@@ -2,7 +2,8 @@
 
 // The exchange with the device's CPU block: probes, reading the stored data,
 // writing a configuration frame with its echo check and commit, with the
-// fixed waits, the step bar and the messages of each failure.
+// fixed waits and the step bar. A failed operation says which step failed;
+// its caller tells the user.
 
 #include "link/link_interfaces.h"
 
@@ -18,6 +19,26 @@ enum class ReadDumpResult : std::uint8_t { NoData = 0, Read = 1, WrongDumpHeader
 enum class WriteDataResult : std::uint8_t { Written = 0, EchoMismatch = 1, WrongDumpHeader = 3 };
 enum class TransferOutcome : std::uint8_t { Success = 0, Failure = 1, Cancelled = 2 };
 
+// The step an operation failed at. `key` names it: the language key of the
+// message that tells the user, or, for a failure without a message of its own,
+// the key of the step's label.
+struct FailedStep {
+    std::string_view key;
+    std::optional<MessageKind> message; // none: only the closing message tells it
+    bool fillsStepBar = false;          // the step bar is shown full after the message
+    std::string detail;                 // what else is known, in words (may be empty)
+
+    bool operator==(const FailedStep&) const = default;
+};
+
+// How an operation ended, with the failed step when it failed.
+struct [[nodiscard]] TransferResult {
+    TransferOutcome outcome = TransferOutcome::Success;
+    FailedStep failedStep; // set for a failure only
+
+    bool succeeded() const { return outcome == TransferOutcome::Success; }
+};
+
 class CpuBlockProtocol {
   public:
     static constexpr int Range = 1000; // both bars run 0..Range
@@ -31,10 +52,10 @@ class CpuBlockProtocol {
     ReadDumpResult readDump(LinkText stepLabel);
     WriteDataResult writeData(const std::string& dataBlock);
 
-    // The two operations, with their messages.
-    TransferOutcome readOperation();
-    TransferOutcome writeOperation(std::string_view payload, std::string_view code,
-                                   std::string_view testEventCode);
+    // The two operations. A declined write is cancelled before anything is sent.
+    TransferResult readOperation();
+    TransferResult writeOperation(std::string_view payload, std::string_view code,
+                                  std::string_view testEventCode);
 
     // Read: the received data. Write: the data block that was framed.
     const std::string& dataText() const { return dataText_; }
@@ -49,7 +70,6 @@ class CpuBlockProtocol {
     void wait(std::uint32_t ms);
     void send(std::string_view bytes, std::uint32_t waitAfterEachMs = 0);
     void setStep(int position);
-    void fail(MessageKind kind, std::string_view key);
     bool completionWait();
 
     ByteSender& sender_;

@@ -31,11 +31,18 @@ std::string accessCodePlace() {
 }
 
 // Opens a closed port; a failure is told to the user and the exchange then
-// finds the device silent.
-void openForOperation(LinkPort& port, LinkEnvironment& env) {
-    if (port.isOpen() || port.open()) return;
-    const std::string why = port.openFailure();
+// finds the device silent. Gives why the port did not open (empty when it did).
+std::string openForOperation(LinkPort& port, LinkEnvironment& env) {
+    if (port.isOpen() || port.open()) return {};
+    std::string why = port.openFailure();
     if (!why.empty()) env.messages.showMessage(MessageKind::Error, LinkText{{}, why});
+    return why;
+}
+
+// A port that would not open is why the exchange failed.
+void noteOpenFailure(TransferResult& result, std::string openFailure) {
+    if (result.outcome == TransferOutcome::Failure && !openFailure.empty())
+        result.failedStep.detail = std::move(openFailure);
 }
 
 } // namespace
@@ -79,31 +86,33 @@ DeviceImage ReadImageFromData(std::string_view dataText) {
     return image;
 }
 
-TransferOutcome ReadDevice(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port,
-                           LinkEnvironment& env) {
+TransferResult ReadDevice(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port,
+                          LinkEnvironment& env) {
     readImage.fill(0);
-    openForOperation(port, env);
+    std::string openFailure = openForOperation(port, env);
     CpuBlockProtocol protocol(port, port, env);
-    const TransferOutcome outcome = RunTransfer(protocol, {TransferMode::Read, {}, {}, {}}, env);
+    TransferResult result = RunTransfer(protocol, {TransferMode::Read, {}, {}, {}}, env);
     if (protocol.firmwareVersion()) model.PrintInfo.FirmwareVersion = *protocol.firmwareVersion();
-    if (outcome == TransferOutcome::Success) {
+    if (result.succeeded()) {
         readImage = ReadImageFromData(protocol.dataText());
         model.PrintInfo.FirmwareVersion = protocol.dumpText();
         DecodeImage(readImage, model);
     }
+    noteOpenFailure(result, std::move(openFailure));
     if (port.isOpen()) port.close();
-    return outcome;
+    return result;
 }
 
-TransferOutcome WriteDevice(const ConfigurationModel& model, std::string_view code, LinkPort& port,
-                            LinkEnvironment& env) {
+TransferResult WriteDevice(const ConfigurationModel& model, std::string_view code, LinkPort& port,
+                           LinkEnvironment& env) {
     const TransferRequest request{TransferMode::Write, BuildPayload(EncodeImage(model)),
                                   std::string(code), model.TestEventCode};
-    openForOperation(port, env);
+    std::string openFailure = openForOperation(port, env);
     CpuBlockProtocol protocol(port, port, env);
-    const TransferOutcome outcome = RunTransfer(protocol, request, env);
+    TransferResult result = RunTransfer(protocol, request, env);
+    noteOpenFailure(result, std::move(openFailure));
     if (port.isOpen()) port.close();
-    return outcome;
+    return result;
 }
 
 } // namespace skarvion

@@ -31,13 +31,14 @@ DeviceImage ReadImageFromData(std::string_view dataText);
 
 // Reads the device. On success the read image is filled and decoded into the
 // model and the model's FirmwareVersion is the device's identification text.
-// The port is opened when closed and is closed afterwards.
-TransferOutcome ReadDevice(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port,
-                           LinkEnvironment& environment);
+// The port is opened when closed and is closed afterwards; when it could not
+// be opened, the failed step's detail says why.
+TransferResult ReadDevice(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port,
+                          LinkEnvironment& environment);
 
 // Encodes the model and writes it into the device, authorised by `code`.
-// The model is not changed. The port is opened when closed and closed afterwards.
-TransferOutcome WriteDevice(const ConfigurationModel& model, std::string_view code, LinkPort& port,
-                            LinkEnvironment& environment);
+// The model is not changed. The port is opened as for a read.
+TransferResult WriteDevice(const ConfigurationModel& model, std::string_view code, LinkPort& port,
+                           LinkEnvironment& environment);
 
 } // namespace skarvion

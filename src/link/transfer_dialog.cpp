@@ -53,7 +53,7 @@ QString TransferDialog::textOf(LinkText text) const {
     return FromWindows1251(std::string(text.builtIn));
 }
 
-template <class Operation> TransferOutcome TransferDialog::run(Operation operation) {
+template <class Operation> TransferResult TransferDialog::run(Operation operation) {
     if (parentWidget()) {
         const QRect owner = parentWidget()->frameGeometry();
         adjustSize();
@@ -63,19 +63,19 @@ template <class Operation> TransferOutcome TransferDialog::run(Operation operati
     running_ = true;
     show();
     LinkEnvironment environment{clock_, pump_, *this, *this, *this};
-    const TransferOutcome outcome = operation(environment);
+    TransferResult result = operation(environment);
     running_ = false;
     hide();
-    return outcome;
+    return result;
 }
 
-TransferOutcome TransferDialog::read(ConfigurationModel& model, DeviceImage& readImage,
-                                     LinkPort& port) {
+TransferResult TransferDialog::read(ConfigurationModel& model, DeviceImage& readImage,
+                                    LinkPort& port) {
     return run([&](LinkEnvironment& env) { return ReadDevice(model, readImage, port, env); });
 }
 
-TransferOutcome TransferDialog::write(const ConfigurationModel& model, std::string_view code,
-                                      LinkPort& port) {
+TransferResult TransferDialog::write(const ConfigurationModel& model, std::string_view code,
+                                     LinkPort& port) {
     return run([&](LinkEnvironment& env) { return WriteDevice(model, code, port, env); });
 }
 

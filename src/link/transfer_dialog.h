@@ -31,8 +31,8 @@ class TransferDialog : public QDialog,
                             MessageSink* messages = nullptr);
 
     // Each shows the dialog over its parent for the whole exchange.
-    TransferOutcome read(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port);
-    TransferOutcome write(const ConfigurationModel& model, std::string_view code, LinkPort& port);
+    TransferResult read(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port);
+    TransferResult write(const ConfigurationModel& model, std::string_view code, LinkPort& port);
 
     // ProgressSink
     void setStepProgress(int position) override;
@@ -51,7 +51,7 @@ class TransferDialog : public QDialog,
 
   private:
     QString textOf(LinkText text) const;
-    template <class Operation> TransferOutcome run(Operation operation);
+    template <class Operation> TransferResult run(Operation operation);
 
     const LanguageTexts& texts_;
     MessageSink* messages_;

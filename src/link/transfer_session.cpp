@@ -18,10 +18,16 @@ constexpr ModeTexts ReadTexts{LinkKey::PrepareRead, LinkKey::ReadCaption, LinkKe
 constexpr ModeTexts WriteTexts{LinkKey::PrepareWrite, LinkKey::WriteCaption, LinkKey::WriteOk,
                                LinkKey::WriteError};
 
+void tellFailedStep(const FailedStep& step, LinkEnvironment& env) {
+    if (!step.message) return;
+    env.messages.showMessage(*step.message, LinkTextFor(step.key));
+    if (step.fillsStepBar) env.progress.setStepProgress(CpuBlockProtocol::Range);
+}
+
 } // namespace
 
-TransferOutcome RunTransfer(CpuBlockProtocol& protocol, const TransferRequest& request,
-                            LinkEnvironment& env) {
+TransferResult RunTransfer(CpuBlockProtocol& protocol, const TransferRequest& request,
+                           LinkEnvironment& env) {
     const ModeTexts& texts = request.mode == TransferMode::Read ? ReadTexts : WriteTexts;
 
     env.stepText.setOverallText(LinkTextFor(LinkKey::ProcessProgress));
@@ -32,16 +38,23 @@ TransferOutcome RunTransfer(CpuBlockProtocol& protocol, const TransferRequest& r
     env.stepText.setCaption(LinkTextFor(texts.caption));
     env.pump.runEvents(0);
 
-    const TransferOutcome outcome =
+    const TransferResult result =
         request.mode == TransferMode::Read
             ? protocol.readOperation()
             : protocol.writeOperation(request.payload, request.code, request.testEventCode);
 
-    if (outcome == TransferOutcome::Success)
+    switch (result.outcome) {
+    case TransferOutcome::Success:
         env.messages.showMessage(MessageKind::Plain, LinkTextFor(texts.success));
-    else if (outcome == TransferOutcome::Failure)
+        break;
+    case TransferOutcome::Failure:
+        tellFailedStep(result.failedStep, env);
         env.messages.showMessage(MessageKind::Plain, LinkTextFor(texts.failure));
-    return outcome;
+        break;
+    case TransferOutcome::Cancelled:
+        break;
+    }
+    return result;
 }
 
 } // namespace skarvion

@@ -1,7 +1,8 @@
 #pragma once
 
 // One showing of the transfer dialog: it resets the bars and labels, runs the
-// read or write operation and ends with the closing message.
+// read or write operation, tells the user the step that failed, if one did,
+// and ends with the closing message.
 
 #include "link/cpu_block_protocol.h"
 
@@ -18,7 +19,7 @@ struct TransferRequest {
     std::string testEventCode; // write: its first four characters go into "OBJ"
 };
 
-TransferOutcome RunTransfer(CpuBlockProtocol& protocol, const TransferRequest& request,
-                            LinkEnvironment& environment);
+TransferResult RunTransfer(CpuBlockProtocol& protocol, const TransferRequest& request,
+                           LinkEnvironment& environment);
 
 } // namespace skarvion

@@ -21,10 +21,6 @@ struct LanguageKey {
     LanguageSection section;
     std::string_view key;
     std::string_view builtInUtf8; // the built-in text as UTF-8
-    // A key this version added for texts of its own (the help window, ...).
-    // Language files made for earlier versions lack it; its built-in text
-    // shows until they carry it.
-    bool added = false;
 };
 
 // Every key, section `Language` first, then section `Menu`. Keys are unique

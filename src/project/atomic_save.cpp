@@ -17,14 +17,14 @@ QString writeFailure(const QSaveFile& file) {
 
 } // namespace
 
-std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes) {
+Status SaveAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) return Failure{{}, path, {}, file.errorString()};
     // Flushed before the commit: commit() itself misses a flush that wrote
     // only part of the file, and would put the cut file in place of the old.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return writeFailure(file);
-    return std::nullopt;
+        return Failure{{}, path, {}, writeFailure(file)};
+    return {};
 }
 
 } // namespace skarvion

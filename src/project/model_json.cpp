@@ -170,6 +170,10 @@ void flatten(const Node& node, const QString& path, std::vector<FieldValue>& out
 // ---------------------------------------------------------------------------
 // Import.
 
+Failure fieldFailure(const QString& path, const QString& message) {
+    return Failure{{}, {}, path, message};
+}
+
 QString describe(const QJsonValue& value) {
     if (value.isString()) return '"' + value.toString() + '"';
     if (value.isDouble()) return QString::number(value.toDouble(), 'g', 17);
@@ -178,16 +182,15 @@ QString describe(const QJsonValue& value) {
     return value.isArray() ? "an array" : "an object";
 }
 
-std::optional<JsonError> readInteger(const QJsonValue& value, const QString& path, int min, int max,
-                                     long long& out) {
+Status readInteger(const QJsonValue& value, const QString& path, int min, int max, long long& out) {
     const double d = value.toDouble();
     if (!value.isDouble() || std::floor(d) != d)
-        return JsonError{path, "expected an integer, found " + describe(value)};
+        return fieldFailure(path, "expected an integer, found " + describe(value));
     if (d < min || d > max)
-        return JsonError{path,
-                         QString("%1 is outside %2..%3").arg(describe(value)).arg(min).arg(max)};
+        return fieldFailure(path,
+                            QString("%1 is outside %2..%3").arg(describe(value)).arg(min).arg(max));
     out = static_cast<long long>(d);
-    return std::nullopt;
+    return {};
 }
 
 bool followsRule(const Text& text, TextRule rule) {
@@ -209,50 +212,52 @@ bool followsRule(const Text& text, TextRule rule) {
     return true;
 }
 
-std::optional<JsonError> readText(const QJsonValue& value, const QString& path, int maxBytes,
-                                  TextRule rule, Text& out) {
-    if (!value.isString()) return JsonError{path, "expected a string, found " + describe(value)};
+Status readText(const QJsonValue& value, const QString& path, int maxBytes, TextRule rule,
+                Text& out) {
+    if (!value.isString()) return fieldFailure(path, "expected a string, found " + describe(value));
     const auto bytes = ToWindows1251(value.toString());
-    if (!bytes) return JsonError{path, "holds a character that Windows-1251 cannot represent"};
+    if (!bytes) return fieldFailure(path, "holds a character that Windows-1251 cannot represent");
     if (static_cast<int>(bytes->size()) > maxBytes)
-        return JsonError{path, QString("is longer than %1 characters").arg(maxBytes)};
+        return fieldFailure(path, QString("is longer than %1 characters").arg(maxBytes));
     if (!followsRule(*bytes, rule)) {
-        return JsonError{path, rule == TextRule::Dtmf ? "may hold only digits, A..D, * and #"
-                                                      : "may hold only digits, + and -"};
+        return fieldFailure(path, rule == TextRule::Dtmf ? "may hold only digits, A..D, * and #"
+                                                         : "may hold only digits, + and -");
     }
     out = *bytes;
-    return std::nullopt;
+    return {};
 }
 
 template <class Record>
-std::optional<JsonError> readField(const QJsonValue& value, const QString& path,
-                                   const FieldSpec<Record>& entry, Record& record) {
+Status readField(const QJsonValue& value, const QString& path, const FieldSpec<Record>& entry,
+                 Record& record) {
     return std::visit(
-        [&](auto member) -> std::optional<JsonError> {
+        [&](auto member) -> Status {
             auto& target = record.*member;
             using Value = std::decay_t<decltype(target)>;
             if constexpr (std::is_same_v<Value, Text>) {
                 return readText(value, path, entry.max, entry.rule, target);
             } else if constexpr (std::is_integral_v<Value>) {
                 long long n = 0;
-                if (auto error = readInteger(value, path, entry.min, entry.max, n)) return error;
+                if (Status read = readInteger(value, path, entry.min, entry.max, n); !read.ok())
+                    return read;
                 target = static_cast<Value>(n);
-                return std::nullopt;
+                return {};
             } else {
                 if (!value.isArray())
-                    return JsonError{path, "expected an array, found " + describe(value)};
+                    return fieldFailure(path, "expected an array, found " + describe(value));
                 const QJsonArray items = value.toArray();
                 if (static_cast<std::size_t>(items.size()) > target.size())
-                    return JsonError{path,
-                                     QString("holds more than %1 entries").arg(target.size())};
+                    return fieldFailure(path,
+                                        QString("holds more than %1 entries").arg(target.size()));
                 for (qsizetype i = 0; i < items.size(); ++i) {
                     long long n = 0;
                     const QString itemPath = path + '[' + QString::number(i) + ']';
-                    if (auto error = readInteger(items[i], itemPath, entry.min, entry.max, n))
-                        return error;
+                    if (Status read = readInteger(items[i], itemPath, entry.min, entry.max, n);
+                        !read.ok())
+                        return read;
                     target[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
                 }
-                return std::nullopt;
+                return {};
             }
         },
         entry.member);
@@ -264,75 +269,80 @@ QString join(const QString& base, const QString& key) {
 
 // Reads every field the object names; `known` collects the keys understood.
 template <class Record>
-std::optional<JsonError> readFields(const QJsonObject& object, const QString& base,
-                                    std::span<const FieldSpec<Record>> fields, Record& record,
-                                    QSet<QString>& known) {
+Status readFields(const QJsonObject& object, const QString& base,
+                  std::span<const FieldSpec<Record>> fields, Record& record, QSet<QString>& known) {
     for (const auto& entry : fields) {
         known.insert(entry.name);
         const auto it = object.find(entry.name);
         if (it == object.end()) continue;
-        if (auto error = readField(*it, join(base, entry.name), entry, record)) return error;
+        if (Status read = readField(*it, join(base, entry.name), entry, record); !read.ok())
+            return read;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<JsonError> rejectUnknown(const QJsonObject& object, const QString& base,
-                                       const QSet<QString>& known) {
+Status rejectUnknown(const QJsonObject& object, const QString& base, const QSet<QString>& known) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!known.contains(it.key())) return JsonError{join(base, it.key()), "unknown key"};
+        if (!known.contains(it.key())) return fieldFailure(join(base, it.key()), "unknown key");
     }
-    return std::nullopt;
+    return {};
 }
 
 template <class Record>
-std::optional<JsonError> readRecord(const QJsonValue& value, const QString& path,
-                                    std::span<const FieldSpec<Record>> fields, Record& record) {
-    if (!value.isObject()) return JsonError{path, "expected an object, found " + describe(value)};
+Status readRecord(const QJsonValue& value, const QString& path,
+                  std::span<const FieldSpec<Record>> fields, Record& record) {
+    if (!value.isObject())
+        return fieldFailure(path, "expected an object, found " + describe(value));
     const QJsonObject object = value.toObject();
     QSet<QString> known;
-    if (auto error = readFields(object, path, fields, record, known)) return error;
+    if (Status read = readFields(object, path, fields, record, known); !read.ok()) return read;
     return rejectUnknown(object, path, known);
 }
 
 template <class Record, std::size_t N>
-std::optional<JsonError> readRecordList(const QJsonObject& root, const QString& key,
-                                        std::span<const FieldSpec<Record>> fields,
-                                        std::array<Record, N>& records) {
+Status readRecordList(const QJsonObject& root, const QString& key,
+                      std::span<const FieldSpec<Record>> fields, std::array<Record, N>& records) {
     const auto it = root.find(key);
-    if (it == root.end()) return std::nullopt;
-    if (!it->isArray()) return JsonError{key, "expected an array, found " + describe(*it)};
+    if (it == root.end()) return {};
+    if (!it->isArray()) return fieldFailure(key, "expected an array, found " + describe(*it));
     const QJsonArray items = it->toArray();
     if (static_cast<std::size_t>(items.size()) > N)
-        return JsonError{key, QString("holds more than %1 entries").arg(N)};
+        return fieldFailure(key, QString("holds more than %1 entries").arg(N));
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString path = key + '[' + QString::number(i) + ']';
         Record& record = records[static_cast<std::size_t>(i)];
-        if (auto error = readRecord(items[i], path, fields, record)) return error;
+        if (Status read = readRecord(items[i], path, fields, record); !read.ok()) return read;
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<JsonError> checkHeader(const QJsonObject& root) {
+Status checkHeader(const QJsonObject& root) {
     if (root.contains("format") && root.value("format") != QJsonValue(JsonFormatName))
-        return JsonError{"format", QString("must be \"%1\"").arg(JsonFormatName)};
+        return fieldFailure("format", QString("must be \"%1\"").arg(JsonFormatName));
     if (root.contains("version") && root.value("version") != QJsonValue(JsonFormatVersion))
-        return JsonError{"version", QString("must be %1").arg(JsonFormatVersion)};
-    return std::nullopt;
+        return fieldFailure("version", QString("must be %1").arg(JsonFormatVersion));
+    return {};
 }
 
-std::optional<JsonError> readModel(const QJsonObject& root, ConfigurationModel& model) {
+Status readModel(const QJsonObject& root, ConfigurationModel& model) {
     QSet<QString> known{"format", "version", "PhoneBook", "Inputs", "Outputs", "PrintInfo"};
-    if (auto error = checkHeader(root)) return error;
-    if (auto error = readFields(root, {}, TopFieldsBeforePhoneBook(), model, known)) return error;
-    if (auto error = readRecordList(root, "PhoneBook", PhoneEntryFields(), model.PhoneBook))
-        return error;
-    if (auto error = readRecordList(root, "Inputs", InputFields(), model.Inputs)) return error;
-    if (auto error = readRecordList(root, "Outputs", OutputFields(), model.Outputs)) return error;
-    if (auto error = readFields(root, {}, TopFieldsAfterOutputs(), model, known)) return error;
+    if (Status read = checkHeader(root); !read.ok()) return read;
+    if (Status read = readFields(root, {}, TopFieldsBeforePhoneBook(), model, known); !read.ok())
+        return read;
+    if (Status read = readRecordList(root, "PhoneBook", PhoneEntryFields(), model.PhoneBook);
+        !read.ok())
+        return read;
+    if (Status read = readRecordList(root, "Inputs", InputFields(), model.Inputs); !read.ok())
+        return read;
+    if (Status read = readRecordList(root, "Outputs", OutputFields(), model.Outputs); !read.ok())
+        return read;
+    if (Status read = readFields(root, {}, TopFieldsAfterOutputs(), model, known); !read.ok())
+        return read;
     if (root.contains("PrintInfo")) {
-        if (auto error = readRecord(root.value("PrintInfo"), "PrintInfo", PrintInfoFields(),
-                                    model.PrintInfo))
-            return error;
+        if (Status read = readRecord(root.value("PrintInfo"), "PrintInfo", PrintInfoFields(),
+                                     model.PrintInfo);
+            !read.ok())
+            return read;
     }
     return rejectUnknown(root, {}, known);
 }
@@ -346,26 +356,25 @@ QByteArray ModelToJson(const ConfigurationModel& model) {
     return out.toUtf8();
 }
 
-std::optional<JsonError> ModelFromJson(const QByteArray& json, ConfigurationModel& model) {
+Status ModelFromJson(const QByteArray& json, ConfigurationModel& model) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return JsonError{{},
-                         QString("malformed JSON at offset %1: %2")
-                             .arg(parseError.offset)
-                             .arg(parseError.errorString())};
+        return fieldFailure({}, QString("malformed JSON at offset %1: %2")
+                                    .arg(parseError.offset)
+                                    .arg(parseError.errorString()));
     }
-    if (!document.isObject()) return JsonError{{}, "the document is not a JSON object"};
+    if (!document.isObject()) return fieldFailure({}, "the document is not a JSON object");
 
     ConfigurationModel next = model;
     const QJsonObject root = document.object();
-    if (auto error = readModel(root, next)) return error;
+    if (Status read = readModel(root, next); !read.ok()) return read;
     model = std::move(next);
-    return std::nullopt;
+    return {};
 }
 
-std::vector<JsonError> ConsistencyWarnings(const ConfigurationModel& model) {
-    std::vector<JsonError> warnings;
+std::vector<JsonWarning> ConsistencyWarnings(const ConfigurationModel& model) {
+    std::vector<JsonWarning> warnings;
     for (int k = 1; k <= PhoneBookSize; ++k) {
         const PhoneEntry& entry = model.phone(k);
         if (entry.Empty && !entry.Number.empty()) {

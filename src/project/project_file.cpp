@@ -22,10 +22,6 @@ constexpr int MaxStringLength = 0xFFFF;
 // modulo 65536, so a larger file would open with its strings lost.
 constexpr qsizetype LargestProjectFile = 0xFFFF;
 
-const std::string NotFound = "MESSAGE_NOT_FIND_F";
-const std::string FalseFormat = "MESSAGE_FALSE_FORMAT_F";
-const std::string FileStructure = "MESSAGE_ERR_FILE_STRC";
-
 // The print-information strings in file order.
 std::array<Text*, 5> printStrings(PrintInformation& info) {
     return {&info.SerialNumber, &info.SimPhoneNumber, &info.SimRegNumber, &info.FirmwareVersion,
@@ -72,8 +68,8 @@ class Reader {
     qsizetype pos_ = 0;
 };
 
-ProjectFileResult failure(const std::string& key, const QString& argument = {}) {
-    return ProjectFileResult{key, argument, {}};
+Failure refused(const char* key) {
+    return Failure{key, {}, {}, {}};
 }
 
 bool signatureMatches(const QByteArray& signature) {
@@ -117,52 +113,60 @@ QByteArray ProjectFileBytes(const ConfigurationModel& model) {
     return out;
 }
 
-ProjectFileResult WriteProjectFile(const QString& path, const ConfigurationModel& model) {
+Status WriteProjectFile(const QString& path, const ConfigurationModel& model) {
     const QByteArray bytes = ProjectFileBytes(model);
     if (bytes.size() > LargestProjectFile) {
-        return ProjectFileResult{
-            {},
-            path,
-            QStringLiteral("the print information is %1 characters too long to be kept in a "
-                           "project file")
-                .arg(bytes.size() - LargestProjectFile)};
+        return Failure{{},
+                       path,
+                       {},
+                       QStringLiteral("the print information is %1 characters too long to be "
+                                      "kept in a project file")
+                           .arg(bytes.size() - LargestProjectFile)};
     }
-    if (const auto why = SaveAtomically(path, bytes)) return ProjectFileResult{{}, path, *why};
-    return ProjectFileResult::success();
+    return SaveAtomically(path, bytes);
 }
 
-ProjectFileResult ReadProjectFile(const QString& path, ConfigurationModel& model) {
+Result<QByteArray> ReadProjectFileBytes(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) return failure(NotFound, path);
+    if (!info.exists() || !info.isFile()) return Failure{ProjectFileNotFoundKey, path, {}, {}};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ProjectFileResult{{}, path, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ProjectFileResult{{}, path, file.errorString()};
-    return ParseProjectFile(bytes, model);
+    if (!file.open(QIODevice::ReadOnly)) return Failure{{}, path, {}, file.errorString()};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return Failure{{}, path, {}, file.errorString()};
+    return bytes;
 }
 
-ProjectFileResult ParseProjectFile(const QByteArray& bytes, ConfigurationModel& model) {
-    if (bytes.size() < SmallestProjectFile) return failure(FalseFormat);
+Status ReadProjectFile(const QString& path, ConfigurationModel& model) {
+    const Result<QByteArray> bytes = ReadProjectFileBytes(path);
+    if (!bytes.ok()) return bytes.failure();
+    const Status parsed = ParseProjectFile(*bytes, model);
+    if (parsed.ok()) return parsed;
+    Failure refusal = parsed.failure();
+    refusal.subject = path;
+    return refusal;
+}
+
+Status ParseProjectFile(const QByteArray& bytes, ConfigurationModel& model) {
+    if (bytes.size() < SmallestProjectFile) return refused(NotAProjectFileKey);
     Reader reader(bytes);
-    if (reader.number(2) != std::uint32_t{SignatureLength}) return failure(FalseFormat);
+    if (reader.number(2) != std::uint32_t{SignatureLength}) return refused(NotAProjectFileKey);
     const auto signature = reader.take(SignatureLength);
-    if (!signature || !signatureMatches(*signature)) return failure(FalseFormat);
+    if (!signature || !signatureMatches(*signature)) return refused(NotAProjectFileKey);
 
     // An image of another length, or a file ending inside image or digest, is
     // rejected rather than read past its end.
-    if (reader.number(2) != std::uint32_t{DeviceImageSize}) return failure(FileStructure);
+    if (reader.number(2) != std::uint32_t{DeviceImageSize}) return refused(DamagedProjectFileKey);
     const auto imageBytes = reader.take(DeviceImageSize);
-    if (!imageBytes) return failure(FileStructure);
+    if (!imageBytes) return refused(DamagedProjectFileKey);
     DeviceImage image{};
     std::copy(imageBytes->begin(), imageBytes->end(), reinterpret_cast<char*>(image.data()));
     const Digest expected = ImageDigest(image);
     for (std::uint32_t word : expected) {
-        if (reader.number(4) != word) return failure(FileStructure);
+        if (reader.number(4) != word) return refused(DamagedProjectFileKey);
     }
 
     const auto strings = readPrintStrings(reader, bytes.size());
-    if (!strings) return failure(FileStructure);
+    if (!strings) return refused(DamagedProjectFileKey);
 
     ConfigurationModel next = model;
     DecodeImage(image, next);
@@ -170,7 +174,7 @@ ProjectFileResult ParseProjectFile(const QByteArray& bytes, ConfigurationModel& 
     for (std::size_t k = 0; k < targets.size(); ++k)
         *targets[k] = (*strings)[k];
     model = std::move(next);
-    return ProjectFileResult::success();
+    return {};
 }
 
 } // namespace skarvion

@@ -5,6 +5,7 @@
 
 #include "model/configuration_model.h"
 #include "model/device_image.h"
+#include "model/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,30 +17,28 @@ namespace skarvion {
 inline constexpr const char* ProjectSignature = "SK3X5CR";
 inline constexpr const char* ProjectExtension = ".SK2050";
 
-// What a project-file operation came to. A failure names the language key of
-// its message and the argument that fills the message's %s; failures of the
-// file system carry the system's own description instead of a key.
-struct ProjectFileResult {
-    std::string messageKey; // empty on success and on system errors
-    QString argument;
-    QString systemError; // set when the file system refused
-
-    bool ok() const { return messageKey.empty() && systemError.isEmpty(); }
-    static ProjectFileResult success() { return {}; }
-};
+// The language keys of the reasons a project file is refused.
+inline constexpr const char* ProjectFileNotFoundKey = "MESSAGE_NOT_FIND_F";
+inline constexpr const char* NotAProjectFileKey = "MESSAGE_FALSE_FORMAT_F";
+inline constexpr const char* DamagedProjectFileKey = "MESSAGE_ERR_FILE_STRC";
 
 // The bytes of a project file for the model.
 QByteArray ProjectFileBytes(const ConfigurationModel& model);
 
 // Writes the model to `path`, replacing any file there only once the new one
 // is complete: a failed write leaves the old file as it was.
-ProjectFileResult WriteProjectFile(const QString& path, const ConfigurationModel& model);
+Status WriteProjectFile(const QString& path, const ConfigurationModel& model);
 
-// Replaces the model by the file's configuration. On any failure the model is
-// left untouched.
-ProjectFileResult ReadProjectFile(const QString& path, ConfigurationModel& model);
+// The bytes of the project file at `path`; a missing file, a folder or a
+// refused read is a failure naming the file.
+Result<QByteArray> ReadProjectFileBytes(const QString& path);
 
-// The same checks and decoding over bytes already in memory.
-ProjectFileResult ParseProjectFile(const QByteArray& bytes, ConfigurationModel& model);
+// Replaces the model by the file's configuration. A failure names the file; on
+// any failure the model is left untouched.
+Status ReadProjectFile(const QString& path, ConfigurationModel& model);
+
+// The same checks and decoding over bytes already in memory. A refused file
+// fails with NotAProjectFileKey or DamagedProjectFileKey.
+Status ParseProjectFile(const QByteArray& bytes, ConfigurationModel& model);
 
 } // namespace skarvion

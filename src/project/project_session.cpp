@@ -1,7 +1,7 @@
 #include "project/project_session.h"
 
+#include "locale/failure_message.h"
 #include "model/model_operations.h"
-#include "project/project_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,9 +71,9 @@ bool ProjectSession::newProject() {
 }
 
 bool ProjectSession::readFile(const QString& path) {
-    const ProjectFileResult result = ReadProjectFile(path, model_);
+    const Status result = ReadProjectFile(path, model_);
     if (!result.ok()) {
-        dialogs_.showError(ProjectFileMessage(result, texts_));
+        dialogs_.showError(FailureMessage(result.failure(), texts_));
         return false;
     }
     fileName_ = path;
@@ -152,9 +152,9 @@ bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
             Answer::Yes)
             return false;
     }
-    const ProjectFileResult result = WriteProjectFile(path, model_);
+    const Status result = WriteProjectFile(path, model_);
     if (!result.ok()) {
-        dialogs_.showError(ProjectFileMessage(result, texts_));
+        dialogs_.showError(FailureMessage(result.failure(), texts_));
         return false;
     }
     fileName_ = path;

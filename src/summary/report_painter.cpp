@@ -146,12 +146,10 @@ QByteArray ReportPdf(const ReportPages& pages, const QString& title) {
     return bytes;
 }
 
-std::optional<QString> WriteReportPdf(const QString& path, const ReportPages& pages,
-                                      const QString& title) {
+Status WriteReportPdf(const QString& path, const ReportPages& pages, const QString& title) {
     const QByteArray bytes = ReportPdf(pages, title);
-    if (bytes.isEmpty()) return path + ": the report could not be painted";
-    if (const auto why = SaveAtomically(path, bytes)) return path + ": " + *why;
-    return std::nullopt;
+    if (bytes.isEmpty()) return Failure{{}, path, {}, "the report could not be painted"};
+    return SaveAtomically(path, bytes);
 }
 
 } // namespace skarvion

@@ -2,6 +2,7 @@
 
 // Paints the laid-out report pages with QPainter and writes them as PDF.
 
+#include "model/result.h"
 #include "summary/report_layout.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -39,8 +39,7 @@ bool PaintReport(QPagedPaintDevice& device, const ReportPages& pages);
 QByteArray ReportPdf(const ReportPages& pages, const QString& title);
 
 // Writes the PDF to `path`, replacing an existing file only by a complete new
-// one. An error text naming the file when it fails.
-std::optional<QString> WriteReportPdf(const QString& path, const ReportPages& pages,
-                                      const QString& title);
+// one. A failure names the file and the reason.
+Status WriteReportPdf(const QString& path, const ReportPages& pages, const QString& title);
 
 } // namespace skarvion

@@ -1,5 +1,6 @@
 #include "summary/report_preview.h"
 
+#include "locale/failure_message.h"
 #include "summary/report_painter.h"
 
 #include <QAction>
@@ -95,8 +96,9 @@ QString ExportReportPdf(QWidget* parent, const ReportPages& pages, const QString
     dialog.setDefaultSuffix(QStringLiteral("pdf")); // before the overwrite question
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().first();
-    if (const auto error = WriteReportPdf(path, pages, title)) {
-        QMessageBox::critical(parent, title, *error);
+    if (const Status written = WriteReportPdf(path, pages, title); !written.ok()) {
+        // A write fails for reasons the system words, so no language text is needed.
+        QMessageBox::critical(parent, title, FailureMessage(written.failure(), LanguageTexts()));
         return {};
     }
     return path;

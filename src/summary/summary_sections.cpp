@@ -62,13 +62,17 @@ const std::vector<std::string>& SummarySectionNames() {
     return names;
 }
 
-std::optional<std::string> CheckSummarySection(std::string_view name) {
+Status CheckSummarySection(std::string_view name) {
     const auto& names = SummarySectionNames();
-    if (std::find(names.begin(), names.end(), name) != names.end()) return std::nullopt;
+    if (std::find(names.begin(), names.end(), name) != names.end()) return {};
     std::string known;
     for (const std::string& n : names)
         known += (known.empty() ? "" : ", ") + n;
-    return "unknown section \"" + std::string(name) + "\" (one of: " + known + ")";
+    return Failure{{},
+                   {},
+                   {},
+                   QString::fromStdString("unknown section \"" + std::string(name) +
+                                          "\" (one of: " + known + ")")};
 }
 
 std::optional<MarkupLines> SummarySectionLines(std::string_view name,
@@ -82,26 +86,21 @@ std::optional<MarkupLines> SummarySectionLines(std::string_view name,
     return std::nullopt;
 }
 
-SummaryTextResult SummaryText(const ConfigurationModel& model, const LanguageTexts& texts,
-                              std::optional<std::string_view> section, bool markup) {
-    SummaryTextResult result;
+Result<std::vector<std::string>> SummaryText(const ConfigurationModel& model,
+                                             const LanguageTexts& texts,
+                                             std::optional<std::string_view> section, bool markup) {
+    std::vector<std::string> text;
     if (section) {
-        const auto lines = SummarySectionLines(*section, model, texts);
-        if (!lines) {
-            result.error = CheckSummarySection(*section).value_or(std::string());
-            return result;
-        }
-        appendText(result.lines, *lines, markup);
-        result.ok = true;
-        return result;
+        if (Status known = CheckSummarySection(*section); !known.ok()) return known.failure();
+        appendText(text, *SummarySectionLines(*section, model, texts), markup);
+        return text;
     }
     for (const std::string& name : SummarySectionNames()) {
-        if (!result.lines.empty() && !markup) result.lines.emplace_back();
-        result.lines.push_back("[" + name + "]");
-        appendText(result.lines, *SummarySectionLines(name, model, texts), markup);
+        if (!text.empty() && !markup) text.emplace_back();
+        text.push_back("[" + name + "]");
+        appendText(text, *SummarySectionLines(name, model, texts), markup);
     }
-    result.ok = true;
-    return result;
+    return text;
 }
 
 } // namespace skarvion

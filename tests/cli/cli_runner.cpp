@@ -8,6 +8,10 @@ namespace skarvion::testing {
 CliRun CliRunner::run(const QStringList& arguments, const QByteArray& input) const {
     QProcess process;
     process.setWorkingDirectory(dir_.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", configHome());
+    environment.insert("XDG_DATA_HOME", dataHome());
+    process.setProcessEnvironment(environment);
     process.start(SKARVION_CLI_PATH, arguments);
     process.write(input);
     process.closeWriteChannel();

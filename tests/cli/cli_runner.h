@@ -1,6 +1,7 @@
 #pragma once
 
-// Runs skarvion-cli as a user would, in a temporary working folder.
+// Runs skarvion-cli as a user would, in a temporary working folder that is
+// also its home for preferences and data, so a run never touches the user's.
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,9 @@ class CliRunner {
     void write(const QString& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
     bool exists(const QString& name) const;
+    // The folders the runs take for XDG_CONFIG_HOME and XDG_DATA_HOME.
+    QString configHome() const { return path(".config"); }
+    QString dataHome() const { return path(".local/share"); }
 
   private:
     QTemporaryDir dir_;

@@ -89,6 +89,14 @@ TEST_F(CliFileCommands, VerifySpeaksTheDesktopWords) {
     }
 }
 
+// A message that happens to hold the file's name among its words still names the file.
+TEST_F(CliFileCommands, RefusedFileIsNamedEvenWhenTheMessageHoldsItsName) {
+    cli.write("Project", "not a project");
+    const auto run = cli.run({"verify", "Project"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "skarvion-cli: Project: Selected file can not file of Project\n");
+}
+
 TEST_F(CliFileCommands, BadJsonWritesNothingAndNamesTheField) {
     cli.write("old.SK2050", "previous contents");
     struct Case {

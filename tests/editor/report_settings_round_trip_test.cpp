@@ -21,8 +21,8 @@ namespace {
 
 ConfigurationModel reopened(const ConfigurationModel& saved) {
     ConfigurationModel model = StartupModel();
-    const ProjectFileResult result = ParseProjectFile(ProjectFileBytes(saved), model);
-    EXPECT_TRUE(result.ok()) << result.messageKey;
+    const Status opened = ParseProjectFile(ProjectFileBytes(saved), model);
+    EXPECT_TRUE(opened.ok()) << opened.failure().key;
     return model;
 }
 

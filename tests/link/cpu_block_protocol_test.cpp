@@ -23,12 +23,12 @@ const std::string Payload = [] {
     return p;
 }();
 
-TransferOutcome runRead(FakeLine& line) {
+TransferResult runRead(FakeLine& line) {
     CpuBlockProtocol protocol(line, line, line.environment());
     return RunTransfer(protocol, {TransferMode::Read, {}, {}, {}}, line.environment());
 }
 
-TransferOutcome runWrite(FakeLine& line) {
+TransferResult runWrite(FakeLine& line) {
     CpuBlockProtocol protocol(line, line, line.environment());
     return RunTransfer(protocol, {TransferMode::Write, Payload, "8461", "12*#60200000"},
                        line.environment());
@@ -89,7 +89,7 @@ TEST(ReadOperation, TimedExchangeAndResults) {
     FakeLine line;
     CpuBlockProtocol protocol(line, line, line.environment());
     const TransferOutcome outcome =
-        RunTransfer(protocol, {TransferMode::Read, {}, {}, {}}, line.environment());
+        RunTransfer(protocol, {TransferMode::Read, {}, {}, {}}, line.environment()).outcome;
 
     EXPECT_EQ(outcome, TransferOutcome::Success);
     EXPECT_EQ(line.sentText(), "AT\r#####%%%%%");
@@ -117,7 +117,7 @@ TEST(ReadOperation, DataMayHoldZeroBytesAndOnlyTheLastMarkerEndsIt) {
     script.storedData = std::string("a\0b@@@@@c", 9);
     FakeLine line(script);
     CpuBlockProtocol protocol(line, line, line.environment());
-    EXPECT_EQ(protocol.readOperation(), TransferOutcome::Success);
+    EXPECT_EQ(protocol.readOperation().outcome, TransferOutcome::Success);
     EXPECT_EQ(protocol.dataText(), script.storedData);
 }
 
@@ -126,7 +126,7 @@ TEST(ReadOperation, OneByteBeforeTheMarkerIsData) {
     script.storedData = "x";
     FakeLine line(script);
     CpuBlockProtocol protocol(line, line, line.environment());
-    EXPECT_EQ(protocol.readOperation(), TransferOutcome::Success);
+    EXPECT_EQ(protocol.readOperation().outcome, TransferOutcome::Success);
     EXPECT_EQ(protocol.dataText(), "x");
 }
 
@@ -135,14 +135,14 @@ TEST(ReadOperation, WrongDumpHeaderStillTakesTheFirmwareVersion) {
     script.dumpAnswer = "DUMP004 SK2040 v1.00";
     FakeLine line(script);
     CpuBlockProtocol protocol(line, line, line.environment());
-    EXPECT_EQ(protocol.readOperation(), TransferOutcome::Failure);
+    EXPECT_EQ(protocol.readOperation().outcome, TransferOutcome::Failure);
     EXPECT_EQ(protocol.firmwareVersion(), "SK2040 v1.00");
     EXPECT_EQ(protocol.dumpText(), "");
 }
 
 TEST(WriteOperation, TimedExchangeAndFrame) {
     FakeLine line;
-    const TransferOutcome outcome = runWrite(line);
+    const TransferOutcome outcome = runWrite(line).outcome;
 
     EXPECT_EQ(outcome, TransferOutcome::Success);
     const std::string frame = ConfigurationFrame(DataBlock("8461", Payload));
@@ -178,13 +178,14 @@ TEST(WriteOperation, TimedExchangeAndFrame) {
 TEST(WriteOperation, KeepsTheDataBlockAndDumpText) {
     FakeLine line;
     CpuBlockProtocol protocol(line, line, line.environment());
-    EXPECT_EQ(protocol.writeOperation(Payload, "8461", "1111"), TransferOutcome::Success);
+    EXPECT_EQ(protocol.writeOperation(Payload, "8461", "1111").outcome, TransferOutcome::Success);
     EXPECT_EQ(protocol.dataText(), DataBlock("8461", Payload));
     EXPECT_EQ(protocol.dumpText(), " SK2050 v5.10");
     EXPECT_EQ(line.sentText().substr(8, 6), std::string("OBJ\x11\x11\r", 6));
 }
 
-// Every way an operation can end, with what the user is told and how long it takes.
+// Every way an operation can end: the step that failed, what the user is told
+// and how long it takes.
 TEST(TransferOperations, OutcomesMessagesAndDurations) {
     using Kind = MessageKind;
     struct Case {
@@ -192,6 +193,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
         TransferMode mode;
         std::function<void(FakeLine&)> setUp;
         TransferOutcome outcome;
+        const char* failedStep; // its key; empty unless the operation failed
         std::vector<std::pair<Kind, std::string>> messages;
         std::uint32_t durationMs;
         int commits;
@@ -201,6 +203,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Read,
          [](FakeLine& l) { l.script.silent = true; },
          TransferOutcome::Failure,
+         "F2_DEVICE_N_LINK",
          {{Kind::Information, "F2_DEVICE_N_LINK"}, {Kind::Plain, "F2_ERR_READ"}},
          550,
          0},
@@ -208,6 +211,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Read,
          [](FakeLine& l) { l.script.atReply = "ERROR\r\n"; },
          TransferOutcome::Failure,
+         "F2_DEVICE_SET_ERR",
          {{Kind::Error, "F2_DEVICE_SET_ERR"}, {Kind::Plain, "F2_ERR_READ"}},
          550,
          0},
@@ -215,6 +219,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Read,
          [](FakeLine& l) { l.script.endMarker = false; },
          TransferOutcome::Failure,
+         "F2_ERR_READ",
          {{Kind::Information, "F2_ERR_READ"}, {Kind::Plain, "F2_ERR_READ"}},
          3600,
          0},
@@ -222,6 +227,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Read,
          [](FakeLine& l) { l.script.storedData.clear(); },
          TransferOutcome::Failure,
+         "F2_ERR_READ",
          {{Kind::Information, "F2_ERR_READ"}, {Kind::Plain, "F2_ERR_READ"}},
          3600,
          0},
@@ -229,6 +235,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Read,
          [](FakeLine& l) { l.script.dumpAnswer = "DUMP004 x"; },
          TransferOutcome::Failure,
+         "F2_DAMP_VER_ERR",
          {{Kind::Information, "F2_DAMP_VER_ERR"}, {Kind::Plain, "F2_ERR_READ"}},
          3750,
          0},
@@ -236,6 +243,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.confirmAnswer = false; },
          TransferOutcome::Cancelled,
+         "",
          {},
          0,
          0},
@@ -243,6 +251,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.silent = true; },
          TransferOutcome::Failure,
+         "F2_DEVICE_N_LINK",
          {{Kind::Information, "F2_DEVICE_N_LINK"}, {Kind::Plain, "F2_WRITE_ERR"}},
          1650,
          0},
@@ -250,6 +259,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.atReply = "ERROR\r\n"; },
          TransferOutcome::Success,
+         "",
          {{Kind::Plain, "F2_WRITE_OK"}},
          5900,
          1},
@@ -257,6 +267,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.dumpAnswer = "DUMP004 x"; },
          TransferOutcome::Failure,
+         "F2_DAMP_VER_ERR",
          {{Kind::Error, "F2_DAMP_VER_ERR"}, {Kind::Plain, "F2_WRITE_ERR"}},
          1850,
          0},
@@ -264,6 +275,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.echo = DeviceScript::Echo::Corrupted; },
          TransferOutcome::Failure,
+         "F2_WRITE_ERR",
          {{Kind::Error, "F2_WRITE_ERR"}, {Kind::Plain, "F2_WRITE_ERR"}},
          4850,
          0},
@@ -271,6 +283,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.echo = DeviceScript::Echo::ExtraByteFirst; },
          TransferOutcome::Failure,
+         "F2_WRITE_ERR",
          {{Kind::Error, "F2_WRITE_ERR"}, {Kind::Plain, "F2_WRITE_ERR"}},
          4850,
          0},
@@ -278,6 +291,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.okAfterCommit = false; },
          TransferOutcome::Failure,
+         "F2_DATA_CHECK",
          {{Kind::Plain, "F2_WRITE_ERR"}},
          4900 + 20000,
          1},
@@ -285,6 +299,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.okAfterFrame = false; },
          TransferOutcome::Success,
+         "",
          {{Kind::Plain, "F2_WRITE_OK"}},
          5900 + 19000,
          1},
@@ -295,6 +310,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
              l.script.dumpAnswer = "DUMP005 OK 2050";
          },
          TransferOutcome::Success,
+         "",
          {{Kind::Plain, "F2_WRITE_OK"}},
          5900,
          1},
@@ -302,6 +318,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferMode::Write,
          [](FakeLine& l) { l.script.commitReplyDelayMs = 1; },
          TransferOutcome::Success,
+         "",
          {{Kind::Plain, "F2_WRITE_OK"}},
          5900,
          1},
@@ -309,9 +326,9 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
     for (const Case& c : cases) {
         FakeLine line;
         c.setUp(line);
-        const TransferOutcome outcome =
-            c.mode == TransferMode::Read ? runRead(line) : runWrite(line);
-        EXPECT_EQ(outcome, c.outcome) << c.name;
+        const TransferResult result = c.mode == TransferMode::Read ? runRead(line) : runWrite(line);
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(result.failedStep.key, c.failedStep) << c.name;
         std::vector<std::pair<MessageKind, std::string>> shown;
         for (const ShownMessage& m : line.messages)
             shown.emplace_back(m.kind, m.key);
@@ -328,7 +345,7 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
 TEST(TransferOperations, MessagesCarryTheirBuiltInTexts) {
     FakeLine line;
     line.script.silent = true;
-    runRead(line);
+    EXPECT_EQ(runRead(line).outcome, TransferOutcome::Failure);
     ASSERT_EQ(line.messages.size(), 2u);
     EXPECT_EQ(line.messages[0].text, cp1251("Устройство не отвечает"));
     EXPECT_EQ(line.messages[1].text, cp1251("Чтение - ошибка "));

@@ -82,7 +82,8 @@ TEST(DeviceOperations, WriteThenReadRoundTripsTheModel) {
     const ConfigurationModel written = FullyConfiguredModel();
     FakeLine line;
     line.portOpen = false;
-    ASSERT_EQ(WriteDevice(written, WorkCode, line, line.environment()), TransferOutcome::Success);
+    ASSERT_EQ(WriteDevice(written, WorkCode, line, line.environment()).outcome,
+              TransferOutcome::Success);
     EXPECT_EQ(line.openCalls, 1);
     EXPECT_FALSE(line.isOpen()) << "the port is closed after a write";
     EXPECT_EQ(line.lastFrame,
@@ -91,7 +92,8 @@ TEST(DeviceOperations, WriteThenReadRoundTripsTheModel) {
     ConfigurationModel read = StartupModel();
     DeviceImage readImage{};
     readImage.fill(0xEE);
-    ASSERT_EQ(ReadDevice(read, readImage, line, line.environment()), TransferOutcome::Success);
+    ASSERT_EQ(ReadDevice(read, readImage, line, line.environment()).outcome,
+              TransferOutcome::Success);
     EXPECT_FALSE(line.isOpen()) << "the port is closed after a read";
 
     const DeviceImage sent = EncodeImage(written);
@@ -113,7 +115,8 @@ TEST(DeviceOperations, FailedReadLeavesTheModelButTakesTheFirmwareVersion) {
     const ConfigurationModel before = model;
     DeviceImage readImage{};
     readImage.fill(0xEE);
-    EXPECT_EQ(ReadDevice(model, readImage, line, line.environment()), TransferOutcome::Failure);
+    EXPECT_EQ(ReadDevice(model, readImage, line, line.environment()).outcome,
+              TransferOutcome::Failure);
     EXPECT_TRUE(std::all_of(readImage.begin(), readImage.end(), [](Byte b) { return b == 0; }));
     ConfigurationModel expected = before;
     expected.PrintInfo.FirmwareVersion = "SK2040 v1.00";
@@ -127,7 +130,10 @@ TEST(DeviceOperations, PortThatCannotOpenIsNamedThenFoundSilent) {
     line.opens = false;
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
-    EXPECT_EQ(ReadDevice(model, readImage, line, line.environment()), TransferOutcome::Failure);
+    const TransferResult read = ReadDevice(model, readImage, line, line.environment());
+    EXPECT_EQ(read.outcome, TransferOutcome::Failure);
+    EXPECT_EQ(read.failedStep.key, "F2_DEVICE_N_LINK");
+    EXPECT_EQ(read.failedStep.detail, "Cannot open serial port fake: permission denied");
     ASSERT_EQ(line.messages.size(), 3u);
     EXPECT_EQ(line.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(line.messages[0].key, "");
@@ -143,7 +149,8 @@ TEST(DeviceOperations, WriteTellsTheAccountAndLeavesTheModelAlone) {
     SetAccountNumber(model, "12*#");
     const ConfigurationModel before = model;
     FakeLine line;
-    EXPECT_EQ(WriteDevice(model, WorkCode, line, line.environment()), TransferOutcome::Success);
+    EXPECT_EQ(WriteDevice(model, WorkCode, line, line.environment()).outcome,
+              TransferOutcome::Success);
     EXPECT_NE(line.sentText().find(std::string("OBJ\x12\xEF\r")), std::string::npos);
     EXPECT_TRUE(ModelsEqual(before, model));
     EXPECT_EQ(line.closeCalls, 1) << "an open port is closed afterwards too";

@@ -50,13 +50,13 @@ TEST_F(TransferDialogTest, WriteThenReadThroughTheSimulatedDevice) {
     port.setPortName(terminal.toStdString());
 
     const ConfigurationModel written = skarvion::testing::FullyConfiguredModel();
-    ASSERT_EQ(dialog.write(written, WorkCode, port), TransferOutcome::Success);
+    ASSERT_EQ(dialog.write(written, WorkCode, port).outcome, TransferOutcome::Success);
     EXPECT_EQ(messages.questions, 1);
     EXPECT_FALSE(port.isOpen());
 
     ConfigurationModel read = StartupModel();
     DeviceImage image{};
-    ASSERT_EQ(dialog.read(read, image, port), TransferOutcome::Success);
+    ASSERT_EQ(dialog.read(read, image, port).outcome, TransferOutcome::Success);
     const DeviceImage expected = EncodeImage(written);
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + 492, expected.begin()));
     EXPECT_TRUE(std::equal(image.begin() + 512, image.begin() + 885, expected.begin() + 512));
@@ -68,6 +68,6 @@ TEST_F(TransferDialogTest, DeclinedWriteSendsNothing) {
     SimulatedDevice simulator(SKARVION_SIM_PATH, dir.filePath("device.state"));
     port.setPortName(simulator.terminal().toStdString());
     messages.answer = false;
-    EXPECT_EQ(dialog.write(StartupModel(), WorkCode, port), TransferOutcome::Cancelled);
+    EXPECT_EQ(dialog.write(StartupModel(), WorkCode, port).outcome, TransferOutcome::Cancelled);
     EXPECT_TRUE(messages.shown.empty());
 }

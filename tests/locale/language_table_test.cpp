@@ -15,13 +15,12 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
     std::size_t menuKeysCount = 0;
     std::set<std::string> folded;
     for (const LanguageKey& row : languageKeys()) {
-        if (!row.added)
-            (row.section == LanguageSection::Language ? languageKeysCount : menuKeysCount)++;
+        (row.section == LanguageSection::Language ? languageKeysCount : menuKeysCount)++;
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
-    EXPECT_EQ(languageKeysCount, 385u);
-    EXPECT_EQ(menuKeysCount, 86u);
+    EXPECT_EQ(languageKeysCount, 431u);
+    EXPECT_EQ(menuKeysCount, 97u);
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {

@@ -14,7 +14,7 @@ using skarvion::testing::ModelsEqual;
 
 namespace {
 
-std::optional<JsonError> import(const QByteArray& json, ConfigurationModel& model) {
+Status import(const QByteArray& json, ConfigurationModel& model) {
     model = StartupModel();
     return ModelFromJson(json, model);
 }
@@ -25,7 +25,7 @@ TEST(ModelJson, ExportThenImportGivesTheSameModel) {
     ConfigurationModel configured = skarvion::testing::FullyConfiguredModel();
     configured.phone(7).Name = cp1251("Охрана");
     ConfigurationModel back;
-    ASSERT_FALSE(import(ModelToJson(configured), back));
+    ASSERT_TRUE(import(ModelToJson(configured), back).ok());
     EXPECT_TRUE(ModelsEqual(configured, back));
 }
 
@@ -41,7 +41,7 @@ TEST(ModelJson, HeaderFirstAndTextsInUtf8) {
 
 TEST(ModelJson, MissingKeysAndShortArraysKeepResetValues) {
     ConfigurationModel m;
-    ASSERT_FALSE(import(R"({"Inputs": [{}, {"Enabled": 1, "SmsPhones": [3]}]})", m));
+    ASSERT_TRUE(import(R"({"Inputs": [{}, {"Enabled": 1, "SmsPhones": [3]}]})", m).ok());
     ConfigurationModel expected = StartupModel();
     expected.input(2).Enabled = 1;
     expected.input(2).SmsPhones[0] = 3;
@@ -50,7 +50,7 @@ TEST(ModelJson, MissingKeysAndShortArraysKeepResetValues) {
 
 TEST(ModelJson, ContradictionsAreKeptAsWrittenAndWarnedAbout) {
     ConfigurationModel m;
-    ASSERT_FALSE(import(R"({"AccountNumber": "2468", "PhoneBook": [{"Number": "+7900"}]})", m));
+    ASSERT_TRUE(import(R"({"AccountNumber": "2468", "PhoneBook": [{"Number": "+7900"}]})", m).ok());
     EXPECT_EQ(m.AccountNumber, "2468");
     EXPECT_EQ(m.TestEventCode, "111160200000");
     EXPECT_EQ(m.phone(1).Empty, 1);
@@ -90,10 +90,10 @@ TEST(ModelJson, BadInputNamesTheField) {
         ConfigurationModel m = StartupModel();
         m.PrintInfo.SerialNumber = "untouched";
         const ConfigurationModel before = m;
-        const auto error = ModelFromJson(c.json, m);
-        ASSERT_TRUE(error.has_value()) << c.json;
-        EXPECT_EQ(error->path, c.path) << c.json;
-        EXPECT_FALSE(error->message.isEmpty());
+        const Status read = ModelFromJson(c.json, m);
+        ASSERT_FALSE(read.ok()) << c.json;
+        EXPECT_EQ(read.failure().field, c.path) << c.json;
+        EXPECT_FALSE(read.failure().detail.isEmpty());
         EXPECT_TRUE(ModelsEqual(before, m)) << c.json;
     }
 }
@@ -121,7 +121,7 @@ TEST(ModelJson, DamagedDocumentsNeverCrashTheReader) {
         }
         ConfigurationModel m = StartupModel();
         const ConfigurationModel before = m;
-        if (ModelFromJson(json, m)) {
+        if (!ModelFromJson(json, m).ok()) {
             EXPECT_TRUE(ModelsEqual(before, m));
         }
     }

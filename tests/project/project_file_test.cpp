@@ -32,11 +32,11 @@ class ProjectFileTest : public ::testing::Test {
 
     // Reads bytes as a project file over a model with a marker in it, and
     // checks the model is untouched when the read fails.
-    ProjectFileResult parse(const QByteArray& bytes) {
+    Status parse(const QByteArray& bytes) {
         ConfigurationModel model = StartupModel();
         model.PrintInfo.SerialNumber = "before";
         const ConfigurationModel before = model;
-        const ProjectFileResult result = ParseProjectFile(bytes, model);
+        Status result = ParseProjectFile(bytes, model);
         if (!result.ok()) {
             EXPECT_TRUE(ModelsEqual(before, model));
         }
@@ -104,8 +104,9 @@ TEST_F(ProjectFileTest, RejectedFiles) {
         {"string longer than the file", good.left(good.size() - 3), "MESSAGE_ERR_FILE_STRC"},
     };
     for (const Case& c : cases) {
-        const ProjectFileResult result = parse(c.bytes);
-        EXPECT_EQ(result.messageKey, c.key) << c.what;
+        const Status result = parse(c.bytes);
+        ASSERT_FALSE(result.ok()) << c.what;
+        EXPECT_EQ(result.failure().key, c.key) << c.what;
     }
 }
 
@@ -133,16 +134,18 @@ TEST_F(ProjectFileTest, AcceptedVariants) {
 
 TEST_F(ProjectFileTest, MissingFileNamesThePath) {
     ConfigurationModel model = StartupModel();
-    const ProjectFileResult result = ReadProjectFile(path("missing.SK2050"), model);
-    EXPECT_EQ(result.messageKey, "MESSAGE_NOT_FIND_F");
-    EXPECT_EQ(result.argument, path("missing.SK2050"));
+    const Status result = ReadProjectFile(path("missing.SK2050"), model);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().key, "MESSAGE_NOT_FIND_F");
+    EXPECT_EQ(result.failure().subject, path("missing.SK2050"));
 }
 
 TEST_F(ProjectFileTest, FailedSaveLeavesNothingBehind) {
     const QString target = path("no-such-dir/a.SK2050");
-    const ProjectFileResult result = WriteProjectFile(target, StartupModel());
-    EXPECT_FALSE(result.ok());
-    EXPECT_FALSE(result.systemError.isEmpty());
+    const Status result = WriteProjectFile(target, StartupModel());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().subject, target);
+    EXPECT_FALSE(result.failure().detail.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -169,10 +172,10 @@ TEST_F(ProjectFileTest, PrintInformationMustFitTheLargestReadableFile) {
     EXPECT_EQ(reopened.PrintInfo, model.PrintInfo);
 
     model.PrintInfo.ReportComment += "cc";
-    const ProjectFileResult tooLong = WriteProjectFile(path("a.SK2050"), model);
-    EXPECT_FALSE(tooLong.ok());
-    EXPECT_TRUE(tooLong.systemError.contains("2 characters too long"))
-        << tooLong.systemError.toStdString();
+    const Status tooLong = WriteProjectFile(path("a.SK2050"), model);
+    ASSERT_FALSE(tooLong.ok());
+    EXPECT_TRUE(tooLong.failure().detail.contains("2 characters too long"))
+        << tooLong.failure().detail.toStdString();
     ConfigurationModel kept = StartupModel();
     ASSERT_TRUE(ReadProjectFile(path("a.SK2050"), kept).ok());
     EXPECT_EQ(kept.PrintInfo.ReportComment.size(), 65535u - 937 - 3);
@@ -196,6 +199,7 @@ TEST_F(ProjectFileTest, DamagedFilesNeverCrashTheReader) {
             }
             bytes.truncate(std::uniform_int_distribution<int>(400, int(bytes.size()))(random));
         }
-        parse(bytes);
+        // Accepted or refused alike; parse() checks that a refusal leaves the model alone.
+        static_cast<void>(parse(bytes));
     }
 }

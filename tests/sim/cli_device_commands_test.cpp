@@ -44,6 +44,11 @@ class CliDeviceCommandsTest : public ::testing::Test {
 
     CliRun cli(const QStringList& arguments) {
         QProcess process;
+        // The runs journal their operations in the test's folder, not the user's.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        environment.insert("XDG_DATA_HOME", dir.filePath("data"));
+        process.setProcessEnvironment(environment);
         process.start(SKARVION_CLI_PATH, arguments);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(60000));

@@ -70,7 +70,7 @@ TEST_F(SimEndToEndTest, SilentDeviceDoesNotAnswer) {
     port.setPortName(startSimulator({"--silent", "--quiet"}));
     ConfigurationModel model = StartupModel();
     DeviceImage readImage{};
-    EXPECT_EQ(ReadDevice(model, readImage, port, env), TransferOutcome::Failure);
+    EXPECT_EQ(ReadDevice(model, readImage, port, env).outcome, TransferOutcome::Failure);
     EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_N_LINK", "F2_ERR_READ"}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadEndsItWithTheReadError) {
     ConfigurationModel model = StartupModel();
     const ConfigurationModel before = model;
     DeviceImage readImage{};
-    EXPECT_EQ(ReadDevice(model, readImage, port, env), TransferOutcome::Failure);
+    EXPECT_EQ(ReadDevice(model, readImage, port, env).outcome, TransferOutcome::Failure);
     EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_ERR_READ", "F2_ERR_READ"}));
     EXPECT_TRUE(ModelsEqual(before, model));
     EXPECT_FALSE(port.isOpen());
@@ -95,7 +95,7 @@ TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAWriteEndsItWithTheWriteError)
     // 9600 baud, and the device goes away while it is on the line.
     QTimer::singleShot(2500, [this] { sim_->kill(); });
     const ConfigurationModel model = FullyConfiguredModel();
-    EXPECT_EQ(WriteDevice(model, WorkCode, port, env), TransferOutcome::Failure);
+    EXPECT_EQ(WriteDevice(model, WorkCode, port, env).outcome, TransferOutcome::Failure);
     ASSERT_FALSE(sinks.keys.empty());
     EXPECT_EQ(sinks.keys.front(), "F2_WRITE_ERR");
     EXPECT_FALSE(port.isOpen());

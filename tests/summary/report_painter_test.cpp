@@ -256,7 +256,7 @@ TEST(ReportPainter, WritingReplacesAFileOnlyByACompleteReport) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    EXPECT_FALSE(WriteReportPdf(path, pages, "t"));
+    EXPECT_TRUE(WriteReportPdf(path, pages, "t").ok());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.peek(5).startsWith("%PDF-"));
@@ -267,16 +267,17 @@ TEST(ReportPainter, WritingReplacesAFileOnlyByACompleteReport) {
         written.close();
         skarvion::testing::FileSizeLimit limit(512);
         ASSERT_TRUE(limit.active());
-        const auto error = WriteReportPdf(path, pages, "t");
-        ASSERT_TRUE(error);
-        EXPECT_TRUE(error->contains("disk may be full")) << error->toStdString();
+        const Status saved = WriteReportPdf(path, pages, "t");
+        ASSERT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.failure().detail.contains("disk may be full"))
+            << saved.failure().detail.toStdString();
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), complete);
     }
 
     const QString missing = dir.filePath("no/such/folder/report.pdf");
-    const auto error = WriteReportPdf(missing, pages, "t");
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->startsWith(missing));
+    const Status saved = WriteReportPdf(missing, pages, "t");
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure().subject, missing);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"});
 }

@@ -152,23 +152,23 @@ TEST(SummarySections, TextOfOneOrAllSections) {
     const ConfigurationModel before = m;
 
     const auto one = SummaryText(m, builtInTexts(), "voltage", true);
-    ASSERT_TRUE(one.ok);
-    EXPECT_EQ(one.lines.front(), "/ac/sb/cn/z4  Тест напряжения питания"); // UTF-8 out
+    ASSERT_TRUE(one.ok());
+    EXPECT_EQ(one->front(), "/ac/sb/cn/z4  Тест напряжения питания"); // UTF-8 out
 
     const auto all = SummaryText(m, builtInTexts(), std::nullopt, false);
-    ASSERT_TRUE(all.ok);
+    ASSERT_TRUE(all.ok());
     std::vector<std::string> headers;
-    for (const std::string& line : all.lines)
+    for (const std::string& line : *all)
         if (!line.empty() && line.front() == '[')
             headers.push_back(line.substr(1, line.size() - 2));
     EXPECT_EQ(headers, SummarySectionNames());
     EXPECT_EQ(m, before); // the caller's model is not cleaned
 
     const auto bad = SummaryText(m, builtInTexts(), "input5", false);
-    EXPECT_FALSE(bad.ok);
-    EXPECT_NE(bad.error.find("input5"), std::string::npos);
-    EXPECT_TRUE(CheckSummarySection("input5").has_value());
-    EXPECT_FALSE(CheckSummarySection("printinfo").has_value());
+    ASSERT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.failure().detail.contains("input5"));
+    EXPECT_FALSE(CheckSummarySection("input5").ok());
+    EXPECT_TRUE(CheckSummarySection("printinfo").ok());
 }
 
 TEST(SummarySections, ADelayChangeShowsAsOneChangedLineOfItsSummary) {
@@ -176,8 +176,8 @@ TEST(SummarySections, ADelayChangeShowsAsOneChangedLineOfItsSummary) {
     ConfigurationModel b = a;
     b.input(2).RestoreTime = 7;
     for (bool markup : {true, false}) {
-        const auto left = SummaryText(a, builtInTexts(), "input2", markup).lines;
-        const auto right = SummaryText(b, builtInTexts(), "input2", markup).lines;
+        const auto left = SummaryText(a, builtInTexts(), "input2", markup).value();
+        const auto right = SummaryText(b, builtInTexts(), "input2", markup).value();
         ASSERT_EQ(left.size(), right.size());
         int changed = 0;
         for (std::size_t i = 0; i < left.size(); ++i)

@@ -3,6 +3,7 @@
 // objects are destroyed (a static application would outlive Qt's own).
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,12 @@ namespace {
 
 class ApplicationEnvironment : public ::testing::Environment {
   public:
-    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override {
+        // Data the program keeps in the user's folders (the journal) goes to a
+        // test location instead.
+        QStandardPaths::setTestModeEnabled(true);
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
     void TearDown() override { application_.reset(); }
 
   private:

@@ -1,0 +1,221 @@
+// skarvion-cli journal: the entries of the journal, newest first, and the
+// configuration an entry carried.
+
+#include "cli/journal_commands.h"
+
+#include "cli/cli_support.h"
+
+#include "journal/journal_recording.h"
+#include "locale/failure_message.h"
+#include "locale/language_texts.h"
+#include "locale/preferences.h"
+#include "model/windows1251.h"
+#include "project/atomic_save.h"
+#include "project/configuration_loading.h"
+#include "project/model_json.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace skarvion::cli {
+
+const QCommandLineOption JournalOption("journal", "Record the operation in the journal (on, off).",
+                                       "on|off", "on");
+
+namespace {
+
+const QCommandLineOption ObjectOption("object", "Entries of one object number.", "number");
+const QCommandLineOption SinceOption("since", "Entries from this date (YYYY-MM-DD) on.", "date");
+const QCommandLineOption UntilOption("until", "Entries up to this date (YYYY-MM-DD).", "date");
+const QCommandLineOption JsonOption("json", "The entries as a JSON array.");
+const QCommandLineOption OutputOption({"o", "output"}, "Output project or JSON file.", "file");
+const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
+
+enum class DateEdge { Start, End };
+
+// A day is local time from its start to its end; a time with a zone or "Z"
+// is taken as it is, one without as local time.
+std::optional<QDateTime> parseDate(const QString& text, DateEdge edge) {
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (day.isValid() && text.size() == 10)
+        return edge == DateEdge::Start ? day.startOfDay() : day.endOfDay();
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (time.isValid()) return time;
+    return std::nullopt;
+}
+
+bool readDate(const QCommandLineParser& parser, const QCommandLineOption& option, DateEdge edge,
+              std::optional<QDateTime>& date) {
+    if (!parser.isSet(option)) return true;
+    const QString text = parser.value(option);
+    date = parseDate(text, edge);
+    if (date) return true;
+    fail(ExitBadInput, QString("journal: --%1: '%2' is not a date (YYYY-MM-DD or "
+                               "YYYY-MM-DDTHH:MM:SS)")
+                           .arg(option.names().first(), text));
+    return false;
+}
+
+std::optional<JournalFilter> readFilter(const QCommandLineParser& parser) {
+    JournalFilter filter;
+    if (parser.isSet(ObjectOption)) {
+        const QString object = parser.value(ObjectOption).trimmed();
+        if (object.isEmpty()) {
+            fail(ExitBadInput, "journal: --object: the object number is empty");
+            return std::nullopt;
+        }
+        filter.object = object;
+    }
+    if (!readDate(parser, SinceOption, DateEdge::Start, filter.since) ||
+        !readDate(parser, UntilOption, DateEdge::End, filter.until))
+        return std::nullopt;
+    if (filter.since && filter.until && *filter.since > *filter.until) {
+        fail(ExitBadInput, "journal: --since is after --until");
+        return std::nullopt;
+    }
+    return filter;
+}
+
+std::optional<QString> applyLanguage(const QCommandLineParser& parser, LanguageTexts& texts) {
+    if (!parser.isSet(LanguageOption)) return std::nullopt;
+    const QString path = parser.value(LanguageOption);
+    if (!QFileInfo(path).isFile()) return path + ": no such language file";
+    texts.applyLanguageFile(path, QString());
+    return std::nullopt;
+}
+
+int journalFailure(const Journal& journal, const JournalResult& result, const QString& command) {
+    return fail(ExitFailed, command + ": " + JournalProblemText(result, journal.location(), {}));
+}
+
+QString resultText(const JournalEntry& entry, const LanguageTexts& texts) {
+    if (entry.done()) return uiText(texts, "JOURNAL_RESULT_DONE");
+    const QString text = uiText(texts, entry.result.toStdString()).trimmed();
+    return text.isEmpty() ? entry.result : text;
+}
+
+// One aligned line per entry: id, local time, operation, port, device,
+// object, result, file.
+QByteArray listingText(const std::vector<JournalEntry>& entries, const LanguageTexts& texts) {
+    std::vector<QStringList> rows;
+    std::vector<qsizetype> widths;
+    for (const JournalEntry& entry : entries) {
+        rows.push_back({QString::number(entry.id),
+                        entry.time.toLocalTime().toString("yyyy-MM-dd HH:mm:ss"),
+                        JournalOperationName(entry.operation), entry.port, entry.device,
+                        entry.object, resultText(entry, texts), entry.file});
+        widths.resize(static_cast<std::size_t>(rows.back().size()));
+        for (qsizetype i = 0; i < rows.back().size(); ++i)
+            widths[std::size_t(i)] = std::max(widths[std::size_t(i)], rows.back()[i].size());
+    }
+    QString out;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            line += i + 1 < row.size() ? row[i].leftJustified(widths[std::size_t(i)] + 2) : row[i];
+        out += line.trimmed() + '\n';
+    }
+    return out.toUtf8();
+}
+
+int listEntries(const QStringList& arguments) {
+    QCommandLineParser parser;
+    for (const auto& option : {ObjectOption, SinceOption, UntilOption, JsonOption, LanguageOption})
+        parser.addOption(option);
+    if (!parseCommandLine(parser, "journal", arguments, 0)) return ExitBadInput;
+    const auto filter = readFilter(parser);
+    if (!filter) return ExitBadInput;
+    LanguageTexts texts;
+    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
+
+    Journal journal(programJournalSettings(), terminalPasswordPrompt());
+    const JournalListing listing = journal.list(*filter);
+    if (!listing.result.ok()) return journalFailure(journal, listing.result, "journal");
+    printOut(parser.isSet(JsonOption) ? JournalEntriesToJson(listing.entries)
+                                      : listingText(listing.entries, texts));
+    return ExitSuccess;
+}
+
+int showEntry(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption(OutputOption);
+    if (!parseCommandLine(parser, "journal show", arguments, 1)) return ExitBadInput;
+    bool number = false;
+    const QString idText = parser.positionalArguments().first();
+    const qint64 id = idText.toLongLong(&number);
+    if (!number || id <= 0)
+        return fail(ExitBadInput, "journal show: '" + idText + "' is not an entry number");
+
+    Journal journal(programJournalSettings(), terminalPasswordPrompt());
+    const JournalEntryRead read = journal.entry(id);
+    if (!read.result.ok()) return journalFailure(journal, read.result, "journal show");
+    if (!read.entry) return fail(ExitFailed, QString("journal show: there is no entry %1").arg(id));
+    const auto restored = RestoreConfiguration(*read.entry);
+    if (!restored.ok()) {
+        return fail(ExitFailed, QString("journal show: entry %1: %2")
+                                    .arg(id)
+                                    .arg(FailureMessage(restored.failure(), LanguageTexts())));
+    }
+
+    const QString output = parser.value(OutputOption);
+    if (output.isEmpty() || output == "-") {
+        printOut(ModelToJson(*restored));
+        return ExitSuccess;
+    }
+    if (!IsJsonFileName(output)) return saveProject(output, *restored);
+    const Status saved = SaveAtomically(output, ModelToJson(*restored));
+    return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
+}
+
+} // namespace
+
+int commandJournal(const QStringList& arguments) {
+    if (!arguments.isEmpty() && arguments.first() == "show") return showEntry(arguments.mid(1));
+    return listEntries(arguments);
+}
+
+std::optional<bool> journalWanted(const QCommandLineParser& parser, const QString& command) {
+    const QString value = parser.value(JournalOption);
+    if (value == "on") return true;
+    if (value == "off") return false;
+    fail(ExitBadInput, command + ": --journal takes on or off, not '" + value + "'");
+    return std::nullopt;
+}
+
+JournalSettings programJournalSettings() {
+    const auto settings = Preferences::openProgramSettings();
+    return ReadJournalSettings(Preferences(*settings));
+}
+
+JournalPasswordPrompt terminalPasswordPrompt() {
+    return [](const JournalSettings& settings) -> std::optional<QString> {
+#ifdef Q_OS_UNIX
+        if (!::isatty(STDIN_FILENO)) return std::nullopt;
+        std::fprintf(stderr, "%s: ",
+                     qPrintable(uiText(LanguageTexts(), "JOURNAL_PASSWORD")
+                                    .replace("%s", settings.user + '@' + settings.host)));
+        termios saved{};
+        ::tcgetattr(STDIN_FILENO, &saved);
+        termios silent = saved;
+        silent.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+        QTextStream in(stdin);
+        const QString password = in.readLine();
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fprintf(stderr, "\n");
+        return password;
+#else
+        Q_UNUSED(settings);
+        return std::nullopt;
+#endif
+    };
+}
+
+} // namespace skarvion::cli
