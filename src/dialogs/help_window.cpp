@@ -143,7 +143,7 @@ HelpWindow::HelpWindow(const LanguageTexts& texts, QWidget* parent)
     connect(home_, &QToolButton::clicked, this, &HelpWindow::showContents);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectChapterOfSource);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::selectChapterOf);
     connect(contents_, &QTreeWidget::itemActivated, this, &HelpWindow::onContentsItem);
     connect(contents_, &QTreeWidget::itemClicked, this, &HelpWindow::onContentsItem);
     connect(searchField_, &QLineEdit::returnPressed, this, &HelpWindow::runSearch);
@@ -249,9 +249,10 @@ void HelpWindow::onContentsItem(QTreeWidgetItem* item) {
     if (item) showHeading(item->data(0, FileRole).toString(), item->data(0, HeadingRole).toInt());
 }
 
-// The contents list follows the browser to the chapter it shows.
-void HelpWindow::selectChapterOfSource() {
-    const QString file = browser_->source().adjusted(QUrl::RemoveFragment).fileName();
+// The contents list follows the browser to the chapter it shows. The browser
+// tells its new source before source() gives it.
+void HelpWindow::selectChapterOf(const QUrl& source) {
+    const QString file = source.adjusted(QUrl::RemoveFragment).fileName();
     for (int i = 0; i < contents_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* top = contents_->topLevelItem(i);
         if (top->data(0, FileRole).toString() != file) continue;

@@ -65,7 +65,7 @@ class HelpWindow : public QWidget {
   private:
     QUrl chapterUrl(const QString& file, const QString& anchor = {}) const;
     void buildContentsList();
-    void selectChapterOfSource();
+    void selectChapterOf(const QUrl& source);
     void onContentsItem(QTreeWidgetItem* item);
     void runSearch();
     void raiseWindow();

@@ -123,6 +123,12 @@ TEST_F(HelpWindowTest, TheContentsListOpensChaptersAndSections) {
     emit contents->itemActivated(portOpen, 0);
     EXPECT_EQ(shownFile(), "troubleshooting.md");
     EXPECT_TRUE(shownAtTop(headingWith("port-open")));
+
+    // Following a link, the list shows the chapter the browser went to.
+    ASSERT_TRUE(window.showAnchor("gsm-level"));
+    ASSERT_NE(contents->currentItem(), nullptr);
+    EXPECT_EQ(contents->currentItem()->text(0), "Tests: supply voltage, GSM network, periodic test");
+    EXPECT_TRUE(contents->currentItem()->isExpanded());
 }
 
 TEST_F(HelpWindowTest, SearchListsSectionsAndOpensThem) {

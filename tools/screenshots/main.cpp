@@ -62,8 +62,8 @@ std::optional<QString> writeSampleProject(const Options& options, const QString&
     QFile json(options.sample);
     if (!json.open(QIODevice::ReadOnly)) return options.sample + ": " + json.errorString();
     ConfigurationModel model = StartupModel();
-    if (const auto error = ModelFromJson(json.readAll(), model))
-        return options.sample + ": " + error->path + ": " + error->message;
+    if (const Status read = ModelFromJson(json.readAll(), model); !read.ok())
+        return options.sample + ": " + read.failure().field + ": " + read.failure().detail;
     if (!WriteProjectFile(path, model).ok()) return path + ": cannot be written";
     return std::nullopt;
 }
@@ -72,6 +72,21 @@ std::optional<QString> writeSampleProject(const Options& options, const QString&
 bool savePicture(const QImage& image, const QString& path) {
     return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
         .save(path, "PNG");
+}
+
+// A page without the empty space around its controls.
+QImage croppedToContent(const QImage& page) {
+    constexpr int Margin = 8;
+    const QImage image = page.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    QRect content;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != background) content |= QRect(x, y, 1, 1);
+    }
+    if (content.isEmpty()) return image;
+    return image.copy(content.adjusted(-Margin, -Margin, Margin, Margin) & image.rect());
 }
 
 bool saveReport(MainWindow& window, const QString& path) {
@@ -109,7 +124,8 @@ int run(const Options& options) {
         QApplication::processEvents();
         if (window.tree()->selectedNode() != i) continue;
         const QString file = out.filePath(QString::fromStdString(NodeHelpAnchor(nodes[i])) + ".png");
-        if (!savePicture(window.pages()->grab().toImage(), file)) return fail(file + ": not saved");
+        if (!savePicture(croppedToContent(window.pages()->grab().toImage()), file))
+            return fail(file + ": not saved");
     }
     window.tree()->selectNode(WindowNode);
     QApplication::processEvents();
