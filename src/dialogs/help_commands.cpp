@@ -25,8 +25,9 @@ HelpWindow& HelpCommands::preparedWindow() {
     const QString folder = manualFolderFor(root, texts_.activeLanguage());
     // Without a manual the window says where it should have been.
     const QString expected =
-        root.isEmpty() ? QDir::cleanPath(QDir(programDirectory_).filePath("../share/skarvion/manual"))
-                       : root;
+        root.isEmpty()
+            ? QDir::cleanPath(QDir(programDirectory_).filePath("../share/skarvion/manual"))
+            : root;
     window_->setManualFolder(folder.isEmpty() ? expected : folder);
     window_->applyTexts();
     return *window_;

@@ -185,7 +185,8 @@ void HelpWindow::setManualFolder(const QString& folder) {
     if (index_.isEmpty()) {
         browser_->setSource(QUrl());
         browser_->setPlainText(
-            uiText(texts_, "HELP_NO_MANUAL").replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder)));
+            uiText(texts_, "HELP_NO_MANUAL")
+                .replace(QStringLiteral("%s"), QDir::toNativeSeparators(folder)));
     }
 }
 

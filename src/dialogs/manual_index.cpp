@@ -15,7 +15,8 @@ constexpr int MaxExcerptLength = 160;
 const QString ContentsPage = QStringLiteral("index.md");
 
 const QRegularExpression& headingPattern() {
-    static const QRegularExpression pattern(QStringLiteral("^ {0,3}(#{1,6})(?:[ \\t]+(.*?))?[ \\t#]*$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^ {0,3}(#{1,6})(?:[ \\t]+(.*?))?[ \\t#]*$"));
     return pattern;
 }
 
@@ -125,9 +126,8 @@ struct ChapterParser {
         const auto heading = headingPattern().match(line);
         if (heading.hasMatch()) {
             finishSection();
-            ManualHeading entry{static_cast<int>(heading.captured(1).size()),
-                                plainLine(heading.captured(2)),
-                                {}};
+            ManualHeading entry{
+                static_cast<int>(heading.captured(1).size()), plainLine(heading.captured(2)), {}};
             collectAnchors(line, &entry.anchors);
             collectLinks(line, number);
             if (chapter.headings.empty()) chapter.title = entry.title;
@@ -185,7 +185,8 @@ ManualIndex ManualIndex::load(const QString& folder) {
     index.folder_ = dir.absolutePath();
     index.chapters_.push_back(parseChapter(ContentsPage, readText(dir.filePath(ContentsPage))));
     for (const QString& file : listedChapters(index.chapters_.front())) {
-        if (dir.exists(file)) index.chapters_.push_back(parseChapter(file, readText(dir.filePath(file))));
+        if (dir.exists(file))
+            index.chapters_.push_back(parseChapter(file, readText(dir.filePath(file))));
     }
     return index;
 }
@@ -209,9 +210,9 @@ std::vector<ManualHit> ManualIndex::search(const QString& words) const {
     for (const ManualChapter& c : chapters_) {
         for (const ManualSection& section : c.sections) {
             if (section.heading < 0 && section.plainText.isEmpty()) continue;
-            const QString title =
-                section.heading >= 0 ? c.headings[static_cast<std::size_t>(section.heading)].title
-                                     : c.title;
+            const QString title = section.heading >= 0
+                                      ? c.headings[static_cast<std::size_t>(section.heading)].title
+                                      : c.title;
             const QString text = title + '\n' + section.plainText;
             const bool all = std::all_of(wanted.begin(), wanted.end(), [&](const QString& w) {
                 return text.contains(w, Qt::CaseInsensitive);

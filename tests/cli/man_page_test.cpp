@@ -28,9 +28,12 @@ QStringList helpCommands(const QString& help) {
     QStringList commands;
     bool listing = false;
     for (const QString& line : help.split('\n')) {
-        if (line.startsWith(QStringLiteral("Commands:"))) listing = true;
-        else if (line.trimmed().isEmpty() && !commands.isEmpty()) listing = false;
-        else if (const auto m = entry.match(line); listing && m.hasMatch()) commands << m.captured(1);
+        if (line.startsWith(QStringLiteral("Commands:")))
+            listing = true;
+        else if (line.trimmed().isEmpty() && !commands.isEmpty())
+            listing = false;
+        else if (const auto m = entry.match(line); listing && m.hasMatch())
+            commands << m.captured(1);
     }
     return commands;
 }
@@ -62,8 +65,9 @@ TEST(ManPagesTest, EveryPageRendersWithoutWarnings) {
     for (const char* program : {"skarvion-pro", "skarvion-cli", "skarvion-sim"}) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(man, {"--warnings", "-l", "-Tutf8",
-                            QDir(QStringLiteral(SKARVION_MAN_DIR)).filePath(QString(program) + ".1")});
+        process.start(man,
+                      {"--warnings", "-l", "-Tutf8",
+                       QDir(QStringLiteral(SKARVION_MAN_DIR)).filePath(QString(program) + ".1")});
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << program;
         EXPECT_EQ(process.readAllStandardError(), QByteArray()) << program;

@@ -2,12 +2,12 @@
 
 #include "locale/language_texts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -34,8 +34,8 @@ class HelpWindowTest : public ::testing::Test {
     ::testing::AssertionResult shownAtTop(const QTextBlock& block) {
         QApplication::processEvents();
         HelpBrowser* browser = window.browser();
-        const int top = static_cast<int>(
-            browser->document()->documentLayout()->blockBoundingRect(block).top());
+        const int top =
+            static_cast<int>(browser->document()->documentLayout()->blockBoundingRect(block).top());
         const QScrollBar* bar = browser->verticalScrollBar();
         const int viewHeight = browser->viewport()->height();
         if (top == bar->value()) return ::testing::AssertionSuccess();
@@ -127,7 +127,8 @@ TEST_F(HelpWindowTest, TheContentsListOpensChaptersAndSections) {
     // Following a link, the list shows the chapter the browser went to.
     ASSERT_TRUE(window.showAnchor("gsm-level"));
     ASSERT_NE(contents->currentItem(), nullptr);
-    EXPECT_EQ(contents->currentItem()->text(0), "Tests: supply voltage, GSM network, periodic test");
+    EXPECT_EQ(contents->currentItem()->text(0),
+              "Tests: supply voltage, GSM network, periodic test");
     EXPECT_TRUE(contents->currentItem()->isExpanded());
 }
 
@@ -138,7 +139,8 @@ TEST_F(HelpWindowTest, SearchListsSectionsAndOpensThem) {
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_EQ(results->count(), 1);
     EXPECT_EQ(results->item(0)->text(),
-              QString::fromUtf8("Getting started \u203A The adapter disappears after a few seconds (brltty)"));
+              QString::fromUtf8(
+                  "Getting started \u203A The adapter disappears after a few seconds (brltty)"));
     emit results->itemActivated(results->item(0));
     EXPECT_EQ(shownFile(), "getting-started.md");
     EXPECT_EQ(window.browser()->textCursor().selectedText().toLower(), "brltty");

@@ -57,7 +57,8 @@ TEST_P(ShippedManualTest, EveryLinkLeadsSomewhere) {
     const QDir dir(folder(GetParam()));
     for (const ManualChapter& chapter : manual.chapters()) {
         QStringList anchors = chapter.anchors;
-        EXPECT_EQ(anchors.removeDuplicates(), 0) << chapter.file.toStdString() << " repeats an anchor";
+        EXPECT_EQ(anchors.removeDuplicates(), 0)
+            << chapter.file.toStdString() << " repeats an anchor";
         for (const ManualLink& link : chapter.links) {
             const std::string where = GetParam() + std::string("/") + chapter.file.toStdString() +
                                       ":" + std::to_string(link.line) + ": " +
@@ -67,7 +68,8 @@ TEST_P(ShippedManualTest, EveryLinkLeadsSomewhere) {
             const QString anchor = link.target.section('#', 1);
             if (link.image) {
                 // Pictures come from scripts/screenshots, named as their pages' anchors.
-                EXPECT_TRUE(QFileInfo(dir.filePath(link.target)).isFile()) << where << ": no picture";
+                EXPECT_TRUE(QFileInfo(dir.filePath(link.target)).isFile())
+                    << where << ": no picture";
                 continue;
             }
             const ManualChapter* target = file.isEmpty() ? &chapter : manual.chapter(file);
@@ -78,7 +80,8 @@ TEST_P(ShippedManualTest, EveryLinkLeadsSomewhere) {
         }
     }
     for (const QString& file : dir.entryList({"*.md"}, QDir::Files))
-        EXPECT_NE(manual.chapter(file), nullptr) << file.toStdString() << " is not on the contents page";
+        EXPECT_NE(manual.chapter(file), nullptr)
+            << file.toStdString() << " is not on the contents page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedManualTest, ::testing::ValuesIn(Languages));

@@ -9,27 +9,27 @@
 namespace skarvion {
 namespace {
 
-const QString Chapter = QStringLiteral(
-    "# Inputs\n"
-    "\n"
-    "[Contents](index.md)\n"
-    "\n"
-    "## Input <a name=\"input-1\">1</a> · <a name=\"input-2\">2</a>\n"
-    "\n"
-    "Tick **Enable** to use the input. <!-- pending: issue 19 -->\n"
-    "See [the delays](#input-1-time) and ![a picture](../images/en/input.png).\n"
-    "\n"
-    "```sh\n"
-    "# not a heading\n"
-    "sudo adduser $USER dialout\n"
-    "```\n"
-    "\n"
-    "### Times <a name=\"input-1-time\">1</a>\n"
-    "\n"
-    "- <a name=\"step-one\">first</a> step\n"
-    "<!-- a comment\n"
-    "## spanning lines is no heading -->\n"
-    "Alarm delay and lockout.\n");
+const QString Chapter =
+    QStringLiteral("# Inputs\n"
+                   "\n"
+                   "[Contents](index.md)\n"
+                   "\n"
+                   "## Input <a name=\"input-1\">1</a> · <a name=\"input-2\">2</a>\n"
+                   "\n"
+                   "Tick **Enable** to use the input. <!-- pending: issue 19 -->\n"
+                   "See [the delays](#input-1-time) and ![a picture](../images/en/input.png).\n"
+                   "\n"
+                   "```sh\n"
+                   "# not a heading\n"
+                   "sudo adduser $USER dialout\n"
+                   "```\n"
+                   "\n"
+                   "### Times <a name=\"input-1-time\">1</a>\n"
+                   "\n"
+                   "- <a name=\"step-one\">first</a> step\n"
+                   "<!-- a comment\n"
+                   "## spanning lines is no heading -->\n"
+                   "Alarm delay and lockout.\n");
 
 TEST(ManualIndexTest, HeadingsOutsideCodeAndCommentsWithTheirAnchors) {
     const ManualChapter chapter = ManualIndex::parseChapter("inputs.md", Chapter);
@@ -75,8 +75,9 @@ class ManualFolderTest : public ::testing::Test {
 };
 
 TEST_F(ManualFolderTest, ChaptersInTheOrderOfTheContentsPage) {
-    write("index.md", "# Manual\n\n1. [Start](start.md)\n2. [Inputs](inputs.md#input-1)\n"
-                      "3. [Start again](start.md)\n4. [Missing](missing.md)\n[Web](https://x.org/a.md)\n");
+    write("index.md",
+          "# Manual\n\n1. [Start](start.md)\n2. [Inputs](inputs.md#input-1)\n"
+          "3. [Start again](start.md)\n4. [Missing](missing.md)\n[Web](https://x.org/a.md)\n");
     write("inputs.md", Chapter);
     write("start.md", "# Start\n\nPlug the adapter in.\n");
     const ManualIndex index = ManualIndex::load(dir.path());
@@ -106,7 +107,7 @@ TEST_F(ManualFolderTest, SearchFindsSectionsHoldingEveryWord) {
     EXPECT_EQ(hits[0].title, "Inputs \u203A Input 1 · 2");
     EXPECT_EQ(hits[0].excerpt, "sudo adduser $USER dialout");
 
-    EXPECT_EQ(index.search("times lockout").size(), 1u); // heading and text together
+    EXPECT_EQ(index.search("times lockout").size(), 1u);  // heading and text together
     EXPECT_TRUE(index.search("adduser lockout").empty()); // the words are in different sections
     EXPECT_TRUE(index.search("   ").empty());
 }

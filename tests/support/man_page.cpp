@@ -26,7 +26,8 @@ QStringList manPageTerms(const QString& path, const QString& section) {
     QStringList terms;
     bool inSection = false;
     for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(QStringLiteral(".SH "))) inSection = lines[i].mid(4).trimmed() == section;
+        if (lines[i].startsWith(QStringLiteral(".SH ")))
+            inSection = lines[i].mid(4).trimmed() == section;
         if (inSection && lines[i].trimmed() == QStringLiteral(".TP") && i + 1 < lines.size())
             terms << plainTerm(lines[i + 1]);
     }

@@ -123,7 +123,8 @@ int run(const Options& options) {
         window.tree()->selectNode(i);
         QApplication::processEvents();
         if (window.tree()->selectedNode() != i) continue;
-        const QString file = out.filePath(QString::fromStdString(NodeHelpAnchor(nodes[i])) + ".png");
+        const QString file =
+            out.filePath(QString::fromStdString(NodeHelpAnchor(nodes[i])) + ".png");
         if (!savePicture(croppedToContent(window.pages()->grab().toImage()), file))
             return fail(file + ": not saved");
     }
@@ -155,7 +156,8 @@ int main(int argc, char* argv[]) {
                                      "name", "site-4711.SK2050");
     parser.addOptions({output, language, sample, project});
     parser.process(app);
-    if (!parser.isSet(output) || !parser.isSet(sample)) return fail("--output and --sample are needed");
+    if (!parser.isSet(output) || !parser.isSet(sample))
+        return fail("--output and --sample are needed");
     return run({parser.value(output), parser.value(language), parser.value(sample),
                 parser.value(project)});
 }
