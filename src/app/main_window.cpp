@@ -66,15 +66,15 @@ QIcon standardIcon(const QString& action) {
 MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
-      session_(dialogs ? *dialogs : *ownDialogs_, texts_), context_{session_.model(),
-                                                                    texts_,
-                                                                    {},
-                                                                    false},
+      session_(dialogs ? *dialogs : *ownDialogs_, texts_),
+      context_{session_.model(), texts_,
+               [this](const ModelChange& change, ChangeSource source) {
+                   return session_.commitEdit(change, source);
+               }},
       port_(std::make_unique<SerialPortDriver>()) {
     setObjectName("ApplicationForm");
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);
-    context_.markModified = [this] { session_.markModified(); };
     context_.treeStatesChanged = [this] { tree_->refresh(); };
 
     createActions();
@@ -204,7 +204,7 @@ void MainWindow::createCentralArea() {
     // list; a page being filled turns them off.
     editCommands_ = new EditCommands(
         {actions_["ActCut"], actions_["ActCopy"], actions_["ActPaste"], actions_["ActDelete"]},
-        [this] { session_.markModified(); }, this);
+        this);
     connect(tree_, &SettingsTreeView::nodeSelected, editCommands_, &EditCommands::disableCommands);
 }
 
@@ -327,9 +327,13 @@ void MainWindow::commandSettings(bool languagePage) {
 
 void MainWindow::commandRead() {
     readImage_.fill(0);
-    const TransferResult result = transfer_->read(session_.model(), readImage_, *port_);
+    ConfigurationModel read = session_.model();
+    const TransferResult result = transfer_->read(read, readImage_, *port_);
     const TransferOutcome outcome = result.outcome;
     if (outcome == TransferOutcome::Success) {
+        // The device's configuration replaces the project's as an edit does,
+        // so a different one is unsaved work.
+        session_.commitEdit([&](ConfigurationModel& m) { m = std::move(read); });
         tree_->refresh();
     }
     port_->close();
@@ -397,8 +401,8 @@ void MainWindow::commandJournal() {
         connect(journalWindow_, &JournalWindow::openProject, this,
                 [this](const ConfigurationModel& model) {
                     if (!session_.newProject()) return;
-                    session_.model() = model;
-                    session_.markModified();
+                    // An untitled project holding the journal's configuration.
+                    session_.commitEdit([&](ConfigurationModel& m) { m = model; });
                     updateTitle();
                     refreshCurrentPage();
                 });
@@ -443,9 +447,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::commandAudioParameters() {
-    // The audio parameters are saved in the project, so a change must not go
-    // unnoticed at the next New or Exit.
-    if (editAudioParameters(*audio_, session_.model()).changed) session_.markModified();
+    // The dialog works on a copy; its values reach the project as an edit.
+    ConfigurationModel edited = session_.model();
+    if (!editAudioParameters(*audio_, edited).accepted) return;
+    session_.commitEdit(
+        [&](ConfigurationModel& m) { storeAudioParameters(m, audioParametersOf(edited)); });
 }
 
 void MainWindow::refreshCurrentPage() {

@@ -108,9 +108,12 @@ void InputChannelPage::loadPhones(int n) {
         phoneLabels_[i]->setText(uiText(context().texts, "SMS_REP_PHON") + " " +
                                  QString::number(i + 1));
         selectors_[i]->setEnabled(n != 0);
-        PhoneRef none = 0;
-        selectors_[i]->load(context().model, context().texts,
-                            n != 0 ? phones_[i].reference(context().model.input(n)) : none);
+        // The selector repairs a reference that names no listed entry.
+        FillInModel(context(), [&](ConfigurationModel& m) {
+            PhoneRef none = 0;
+            selectors_[i]->load(m, context().texts,
+                                n != 0 ? phones_[i].reference(m.input(n)) : none);
+        });
     }
 }
 

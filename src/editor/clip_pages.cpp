@@ -1,6 +1,7 @@
 #include "editor/clip_pages.h"
 
 #include "editor/channel_rules.h"
+#include "editor/page_edit.h"
 #include "editor/page_widgets.h"
 #include "editor/test_rules.h"
 #include "model/windows1251.h"
@@ -72,8 +73,7 @@ ClipPage::ClipPage(EditorContext& context, const ClipPageSpec& entry)
     });
 }
 
-std::optional<ClipCalls> ClipPage::calls() {
-    ConfigurationModel& m = context().model;
+std::optional<ClipCalls> ClipPage::calls(ConfigurationModel& m) {
     const NodeContext& node = context().current;
     switch (spec_.owner) {
     case ClipOwner::Input:
@@ -109,23 +109,25 @@ void ClipPage::fill() {
     label_->setText(headingText());
     list_->list()->headerItem()->setText(0, uiText(context().texts, "LIST_REPORT_VAL1"));
     list_->reset();
-    const std::optional<ClipCalls> c = calls();
-    setEnabled(c.has_value());
-    group2_->setChecked(c && *c->group2);
     showCalls();
 }
 
+// The calls point into the model they are taken from, so the page shows
+// them from a copy of the model.
 void ClipPage::showCalls() {
-    if (const std::optional<ClipCalls> c = calls())
-        list_->showCalls(context().model, context().texts, *c);
+    ConfigurationModel shown = context().model;
+    const std::optional<ClipCalls> c = calls(shown);
+    setEnabled(c.has_value());
+    group2_->setChecked(c && *c->group2);
+    if (c) list_->showCalls(shown, context().texts, *c);
 }
 
 template <typename Change> void ClipPage::editCalls(Change&& change) {
-    const std::optional<ClipCalls> c = calls();
-    if (!c) return;
-    if (!editAsking([&](ConfigurationModel& m) { change(m, *c); })) return;
+    if (!EditModel(context(), [&](ConfigurationModel& m) {
+            if (const std::optional<ClipCalls> c = calls(m)) change(m, *c);
+        }))
+        return;
     const PageUpdateGuard guard(context());
-    group2_->setChecked(*c->group2);
     showCalls();
 }
 

@@ -39,8 +39,8 @@ class ClipPage : public AskingPage {
     ClipList* clipList() const { return list_; }
 
   private:
-    // The calls of the current node, none when the node has none.
-    std::optional<ClipCalls> calls();
+    // The calls of the current node in `m`, none when the node has none.
+    std::optional<ClipCalls> calls(ConfigurationModel& m);
     QString headingText();
     void showCalls();
     template <typename Change> void editCalls(Change&& change);

@@ -44,10 +44,8 @@ void applyEdit(QLineEdit& field, const FieldEdit& edit) {
 
 } // namespace
 
-EditCommands::EditCommands(const EditCommandActions& actions, std::function<void()> markModified,
-                           QObject* parent)
-    : QObject(parent), actions_(actions), markModified_(std::move(markModified)),
-      timer_(new QTimer(this)) {
+EditCommands::EditCommands(const EditCommandActions& actions, QObject* parent)
+    : QObject(parent), actions_(actions), timer_(new QTimer(this)) {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(TimerInterval);
     connect(timer_, &QTimer::timeout, this, &EditCommands::tick);
@@ -151,7 +149,6 @@ PhoneBookPage* EditCommands::phoneBookPage() const {
 
 void EditCommands::cut() {
     if (!target_) return;
-    markModified_();
     auto* field = qobject_cast<QLineEdit*>(target_.data());
     if (!field || !field->hasSelectedText()) return;
     QApplication::clipboard()->setText(field->selectedText());
@@ -170,7 +167,6 @@ void EditCommands::copy() {
 
 void EditCommands::paste() {
     if (!target_ || !clipboardHasText()) return;
-    markModified_();
     if (kind_ == EditTargetKind::PhoneList) {
         if (PhoneBookPage* page = phoneBookPage()) page->pasteToSelected();
         return;

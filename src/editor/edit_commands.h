@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
-
 class QAction;
 class QTimer;
 class QTreeWidget;
@@ -34,9 +32,9 @@ class EditCommands : public QObject {
   public:
     static constexpr int TimerInterval = 120; // ms
 
-    // `markModified` is told before Cut and Paste act.
-    EditCommands(const EditCommandActions& actions, std::function<void()> markModified,
-                 QObject* parent = nullptr);
+    // The commands change a field's text or the phone list as the user would,
+    // so the field's page makes the edit.
+    explicit EditCommands(const EditCommandActions& actions, QObject* parent = nullptr);
 
     // A page was filled: the commands are off until a target has the focus again.
     void disableCommands();
@@ -62,7 +60,6 @@ class EditCommands : public QObject {
     bool targetFocused() const;
 
     EditCommandActions actions_;
-    std::function<void()> markModified_;
     QTimer* timer_;
     QPointer<QWidget> target_;
     EditTargetKind kind_ = EditTargetKind::None;

@@ -1,23 +1,27 @@
 #pragma once
 
-// What every editor page works on: the model, the language texts, the node
-// the tree has selected, the page-update guard and the window's reactions to
-// an edit.
+// What every editor page works on: the model (read-only), the one way to
+// change it, the language texts, the node the tree has selected, the
+// page-update guard and the window's reaction to an edit.
 
 #include "editor/settings_tree.h"
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
+#include "model/model_change.h"
 
 #include <functional>
 
 namespace skarvion {
 
 struct EditorContext {
-    ConfigurationModel& model;
+    const ConfigurationModel& model;
     const LanguageTexts& texts;
-    NodeContext current;
+    // Runs a change on the model (the project session's commitEdit) and
+    // returns whether the model is now different. Pages call it through
+    // EditModel and FillInModel (page_edit.h).
+    std::function<bool(const ModelChange&, ChangeSource)> commitEdit;
+    NodeContext current{};
     bool PageUpdating = false;
-    std::function<void()> markModified = [] {};
     std::function<void()> treeStatesChanged = [] {}; // enabled states or icons may differ now
 };
 

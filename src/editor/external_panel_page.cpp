@@ -144,9 +144,11 @@ void ExternalPanelPage::fill() {
 }
 
 void ExternalPanelPage::loadSelectors() {
-    ConfigurationModel& m = context().model;
-    RepairCrowPhones(m);
-    selectors_[0]->load(m, context().texts, m.CrowPhone1);
+    FillInModel(context(), [this](ConfigurationModel& m) {
+        RepairCrowPhones(m);
+        selectors_[0]->load(m, context().texts, m.CrowPhone1);
+    });
+    const ConfigurationModel& m = context().model;
     for (int which = 2; which <= Phones; ++which) {
         PhoneRef shown = ShownCrowPhone(m, which);
         selectors_[static_cast<std::size_t>(which - 1)]->load(m, context().texts, shown);
@@ -175,7 +177,7 @@ void ExternalPanelPage::showConditionState() {
 }
 
 void ExternalPanelPage::onPhoneChosen(int which, int slot) {
-    ConfigurationModel& m = context().model;
+    const ConfigurationModel& m = context().model;
     if (which == 1) {
         if (m.CrowPhone1 == slot) return;
         EditModel(context(), [slot](ConfigurationModel& model) {

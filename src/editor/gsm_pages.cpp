@@ -84,7 +84,8 @@ void GsmSignalPage::fill() {
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i]->setText(uiText(texts, "LIST_GSMLEVEL_VAL" + std::to_string(i + 1)));
     setEnabled(gsmNode(context().current));
-    const int level = GsmSignalLevelShown(context().model);
+    int level = 1;
+    FillInModel(context(), [&](ConfigurationModel& m) { level = GsmSignalLevelShown(m); });
     levels_[static_cast<std::size_t>(level - 1)]->setChecked(true);
 }
 
@@ -117,10 +118,10 @@ GsmTimePage::GsmTimePage(EditorContext& context)
 void GsmTimePage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
-    ConfigurationModel& m = context().model;
+    FillInModel(context(), ClampGsmTimes);
+    const ConfigurationModel& m = context().model;
     label_->setText(uiText(texts, "LIST_CAPT_GSMTIME"));
     setEnabled(gsmNode(context().current));
-    ClampGsmTimes(m);
     const QString seconds = uiText(texts, "LIST_TIME_VAL4");
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const TimeBox& entry = timeBoxes[i];
@@ -172,7 +173,8 @@ void GsmReportsPage::fill() {
 
 void GsmReportsPage::onChannelSwitched(ReportMethod channel, bool on) {
     if (!gsmNode(context().current)) return;
-    if (!editAsking([&](ConfigurationModel& m) { SetGsmChannel(m, channel, on, phoneAsker()); }))
+    if (!EditModel(context(),
+                   [&](ConfigurationModel& m) { SetGsmChannel(m, channel, on, phoneAsker()); }))
         return;
     context().treeStatesChanged();
     fill();
@@ -225,18 +227,20 @@ GsmSmsPage::GsmSmsPage(EditorContext& context)
 void GsmSmsPage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
-    ConfigurationModel& m = context().model;
+    const ConfigurationModel& m = context().model;
     label_->setText(uiText(texts, "LIST_CAPT_GSMSMS"));
     setEnabled(gsmNode(context().current));
     for (std::size_t i = 0; i < memos_.size(); ++i) {
         memoLabels_[i]->setText(uiText(texts, gsmMemos[i].captionKey));
         memos_[i]->setPlainText(QString::fromLatin1(gsmMemos[i].text));
     }
-    StoreGsmMonitorTexts(m);
     for (std::size_t i = 0; i < phones_.size(); ++i)
         phoneLabels_[i]->setText(uiText(texts, "SMS_REP_PHON") + " " + QString::number(i + 1));
-    phones_[0]->load(m, texts, m.GsmSmsPhone1);
-    phones_[1]->load(m, texts, m.GsmSmsPhone2);
+    FillInModel(context(), [&](ConfigurationModel& model) {
+        StoreGsmMonitorTexts(model);
+        phones_[0]->load(model, texts, model.GsmSmsPhone1);
+        phones_[1]->load(model, texts, model.GsmSmsPhone2);
+    });
     noRestoreBox_->setText(uiText(texts, "LIST_GSMSMS_VAL1"));
     noRestoreBox_->setChecked(m.GsmNoRestore != 0);
 }

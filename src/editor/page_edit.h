@@ -1,20 +1,31 @@
 #pragma once
 
-// The common shape of a page's control handlers: nothing happens while a page
-// is loading its controls; otherwise the change is written to the model under
-// the page-update guard and the project is marked modified.
+// The two ways a page changes the model, both committed through the context
+// (the project session's commitEdit).
+//
+// EditModel is the common shape of a control handler: nothing happens while
+// the page is loading its controls; otherwise the change is committed under
+// the page-update guard, so the controls it updates do not write back.
+//
+// FillInModel is for what a page fills in as it loads: a default, or a
+// reference repaired to what the page can show. It makes no project modified
+// that was not.
 
 #include "editor/editor_context.h"
 
 namespace skarvion {
 
-// Returns whether the change ran.
+// Returns whether the change ran (not whether it changed anything).
 template <typename Change> bool EditModel(EditorContext& context, Change&& change) {
     if (context.PageUpdating) return false;
     PageUpdateGuard guard(context);
-    change(context.model);
-    context.markModified();
+    context.commitEdit(std::forward<Change>(change), ChangeSource::User);
     return true;
+}
+
+// Returns whether the model changed.
+template <typename Change> bool FillInModel(EditorContext& context, Change&& change) {
+    return context.commitEdit(std::forward<Change>(change), ChangeSource::PageFill);
 }
 
 } // namespace skarvion

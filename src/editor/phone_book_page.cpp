@@ -148,16 +148,11 @@ void PhoneBookPage::phoneBookChanged() {
 }
 
 void PhoneBookPage::editSelected() {
-    if (context().PageUpdating) return;
     const int slot = list_->selectedRow() == 0 ? 1 : list_->selectedRow();
     bool edited = false;
-    {
-        PageUpdateGuard guard(context());
-        edited = EditPhoneBookEntry(context().model, slot, ask_);
-    }
-    if (!edited) return;
-    context().markModified();
-    phoneBookChanged();
+    EditModel(context(),
+              [&](ConfigurationModel& m) { edited = EditPhoneBookEntry(m, slot, ask_); });
+    if (edited) phoneBookChanged();
 }
 
 void PhoneBookPage::copySelected() {

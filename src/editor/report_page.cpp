@@ -101,7 +101,10 @@ void InputReportPage::fill() {
     setEnabled(n != 0);
     if (n == 0) return;
 
-    InputRecord& rec = context().model.input(n);
+    FillInModel(context(), [n](ConfigurationModel& m) {
+        m.input(n).Priorities = NormalisedPriorities(m.input(n).Priorities);
+    });
+    const InputRecord& rec = context().model.input(n);
     confirmation_->setChecked(rec.OutputLink != 0);
     for (ChannelBox* channel : channels_) {
         const bool on = (rec.ReportMethods & channel->channel()) != 0;
@@ -110,7 +113,6 @@ void InputReportPage::fill() {
         if (channel->channel() == MethodData) dtmf_->setChecked(on && asDtmf);
     }
     condition_->showCondition(texts, rec.ReportCondition != 0, ReportConditionApplies(rec));
-    rec.Priorities = NormalisedPriorities(rec.Priorities);
     showPriorities(rec.Priorities);
 }
 
@@ -123,8 +125,9 @@ void InputReportPage::showPriorities(const std::array<Byte, 4>& priorities) {
 void InputReportPage::onChannelSwitched(ReportMethod channel, bool on) {
     const int n = record();
     if (n == 0) return;
-    if (!editAsking(
-            [&](ConfigurationModel& m) { SetReportChannel(m, n, channel, on, phoneAsker()); }))
+    if (!EditModel(context(), [&](ConfigurationModel& m) {
+            SetReportChannel(m, n, channel, on, phoneAsker());
+        }))
         return;
     context().treeStatesChanged();
     fill();

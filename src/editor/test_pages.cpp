@@ -83,7 +83,7 @@ void TestInformationPage::fill() {
 
 void TestInformationPage::show(TestBranch branch) {
     PageUpdateGuard guard(context());
-    ConfigurationModel& m = context().model;
+    const ConfigurationModel& m = context().model;
     summary_->setLines(branch == TestBranch::Gsm ? GsmTestSummary(m, context().texts)
                                                  : PeriodicTestSummary(m, context().texts));
     testCheck_->setText(uiText(context().texts, "LIST_CAPT_ENTEST"));
@@ -126,10 +126,10 @@ TestTimePage::TestTimePage(EditorContext& context)
 void TestTimePage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
-    ConfigurationModel& m = context().model;
+    const ConfigurationModel& m = context().model;
     label_->setText(periodicHeading(texts, "TREETIME"));
     const bool periodic = periodicNode(context().current);
-    if (periodic) NormaliseTestPeriod(m);
+    if (periodic) FillInModel(context(), NormaliseTestPeriod);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const PeriodBox& entry = periodBoxes[i];
         boxLabels_[i]->setText(uiText(texts, entry.captionKey));
@@ -190,8 +190,9 @@ void PeriodicReportsPage::fill() {
 
 void PeriodicReportsPage::onChannelSwitched(ReportMethod channel, bool on) {
     if (!periodicNode(context().current)) return;
-    if (!editAsking(
-            [&](ConfigurationModel& m) { SetPeriodicChannel(m, channel, on, phoneAsker()); }))
+    if (!EditModel(context(), [&](ConfigurationModel& m) {
+            SetPeriodicChannel(m, channel, on, phoneAsker());
+        }))
         return;
     context().treeStatesChanged();
     fill();
@@ -228,13 +229,15 @@ PeriodicSmsPage::PeriodicSmsPage(EditorContext& context)
 void PeriodicSmsPage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
-    ConfigurationModel& m = context().model;
+    const ConfigurationModel& m = context().model;
     label_->setText(periodicHeading(texts, "CAPTIONPAGESMSTEXT"));
     memoLabel_->setText(uiText(texts, "SMS_REP_EVEN"));
     phoneLabel_->setText(uiText(texts, "SMS_REP_PHON"));
     setEnabled(periodicNode(context().current));
     memo_->setStoredText(m.TestSmsText);
-    phone_->load(m, texts, m.TestSmsPhones[0]);
+    FillInModel(context(), [&](ConfigurationModel& model) {
+        phone_->load(model, texts, model.TestSmsPhones[0]);
+    });
 }
 
 // Periodic DATA.
@@ -272,16 +275,18 @@ PeriodicDataPage::PeriodicDataPage(EditorContext& context)
 void PeriodicDataPage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
-    ConfigurationModel& m = context().model;
+    const ConfigurationModel& m = context().model;
     label_->setText(periodicHeading(texts, "CAPTIONPAGEDATASET"));
     const bool periodic = periodicNode(context().current);
     for (std::size_t i = 0; i < phones_.size(); ++i) {
         phoneLabels_[i]->setText(uiText(texts, "SMS_REP_PHON") + " " + QString::number(i + 1));
         phones_[i]->setEnabled(periodic);
     }
-    phones_[0]->load(m, texts, m.TestDataPhone1);
-    phones_[1]->load(m, texts, m.TestDataPhone2);
-    if (UsedPhoneCount(m) == 0) m.TestDataPhone3 = 0;
+    FillInModel(context(), [&](ConfigurationModel& model) {
+        phones_[0]->load(model, texts, model.TestDataPhone1);
+        phones_[1]->load(model, texts, model.TestDataPhone2);
+        if (UsedPhoneCount(model) == 0) model.TestDataPhone3 = 0;
+    });
     contactId_->showCode(texts, m.TestEventCode);
     condition_->showCondition(texts, m.TestCondition == 1, false);
 }

@@ -351,16 +351,18 @@ VoltageChannelPage::VoltageChannelPage(EditorContext& context, const VoltageChan
 void VoltageChannelPage::fill() {
     PageUpdateGuard guard(context());
     const LanguageTexts& texts = context().texts;
-    ConfigurationModel& m = context().model;
     heading_->setText(uiText(texts, spec_.headingKey));
     for (int i = 0; i < 2; ++i)
         labels_[static_cast<std::size_t>(i)]->setText(uiText(texts, "SMS_REP_PHON") +
                                                       QStringLiteral(" %1").arg(i + 1));
     mainsBox_->setText(uiText(texts, "VOLT_AC_DIS_RMES"));
     batteryBox_->setText(uiText(texts, "VOLT_DC_DIS_RMES"));
-    CompactPhonePair(VoltagePhone(m, spec_.channel, 1), VoltagePhone(m, spec_.channel, 2));
-    for (int which = 1; which <= 2; ++which)
-        selector(which)->load(m, texts, VoltagePhone(m, spec_.channel, which));
+    FillInModel(context(), [&](ConfigurationModel& m) {
+        CompactPhonePair(VoltagePhone(m, spec_.channel, 1), VoltagePhone(m, spec_.channel, 2));
+        for (int which = 1; which <= 2; ++which)
+            selector(which)->load(m, texts, VoltagePhone(m, spec_.channel, which));
+    });
+    const ConfigurationModel& m = context().model;
     mainsBox_->setChecked(m.*spec_.mainsNoRestore != 0);
     batteryBox_->setChecked(m.*spec_.batteryNoRestore != 0);
 }

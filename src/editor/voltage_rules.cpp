@@ -52,6 +52,11 @@ PhoneRef& VoltagePhone(ConfigurationModel& model, Byte channel, int which) {
     return which == 1 ? model.VoltSmsPhone1 : model.VoltSmsPhone2;
 }
 
+PhoneRef VoltagePhone(const ConfigurationModel& model, Byte channel, int which) {
+    if (channel == MethodData) return which == 1 ? model.VoltDataPhone1 : model.VoltDataPhone2;
+    return which == 1 ? model.VoltSmsPhone1 : model.VoltSmsPhone2;
+}
+
 bool SetVoltageChannel(ConfigurationModel& model, Byte channel, bool checked,
                        const PhoneAsker& ask) {
     if (channel != MethodSms && channel != MethodData) return false;

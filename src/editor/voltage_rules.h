@@ -29,6 +29,7 @@ bool SetVoltageChannel(ConfigurationModel& model, Byte channel, bool checked,
 
 // The two phones of the SMS or DATA channel.
 PhoneRef& VoltagePhone(ConfigurationModel& model, Byte channel, int which);
+PhoneRef VoltagePhone(const ConfigurationModel& model, Byte channel, int which);
 
 // Fixed values of the settings page.
 struct SupplyTestFigures {

@@ -28,7 +28,19 @@ QString withProjectExtension(const QString& path) {
 } // namespace
 
 ProjectSession::ProjectSession(ShellDialogs& dialogs, const LanguageTexts& texts)
-    : dialogs_(dialogs), texts_(texts), model_(StartupModel()) {}
+    : dialogs_(dialogs), texts_(texts), model_(StartupModel()), saved_(model_) {}
+
+bool ProjectSession::commitEdit(const ModelChange& change, ChangeSource source) {
+    const ConfigurationModel before = model_;
+    change(model_);
+    if (model_ == before) return false;
+    if (source == ChangeSource::PageFill && before == saved_) takeAsSaved();
+    return true;
+}
+
+void ProjectSession::takeAsSaved() {
+    saved_ = model_;
+}
 
 QString ProjectSession::text(const char* key) const {
     return uiText(texts_, key);
@@ -44,7 +56,7 @@ QString ProjectSession::saveQuestionText(const QString& separator) const {
 }
 
 bool ProjectSession::settleUnsavedChanges(const QString& separator) {
-    if (!modified_) return true;
+    if (!modified()) return true;
     switch (dialogs_.ask(Question::SaveChanges, text("MESSAGE_MEGA_CAPTION_QWEST"),
                          saveQuestionText(separator))) {
     case Answer::Yes:
@@ -59,6 +71,7 @@ bool ProjectSession::settleUnsavedChanges(const QString& separator) {
 
 void ProjectSession::resetProject() {
     ResetModel(model_);
+    takeAsSaved();
     fileName_ = UntitledName;
 }
 
@@ -71,11 +84,14 @@ bool ProjectSession::newProject() {
 }
 
 bool ProjectSession::readFile(const QString& path) {
-    const Status result = ReadProjectFile(path, model_);
+    ConfigurationModel opened = model_;
+    const Status result = ReadProjectFile(path, opened);
     if (!result.ok()) {
         dialogs_.showError(FailureMessage(result.failure(), texts_));
         return false;
     }
+    model_ = std::move(opened);
+    takeAsSaved();
     fileName_ = path;
     dialogDirectory = QFileInfo(path).absolutePath();
     return true;
@@ -158,7 +174,7 @@ bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
         return false;
     }
     fileName_ = path;
-    modified_ = false;
+    takeAsSaved();
     shortTitle_ = false;
     return true;
 }
@@ -166,13 +182,13 @@ bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
 bool ProjectSession::close() {
     // Unsaved work is saved without a question; if that does not happen the
     // project stays open rather than being lost.
-    if (modified_ && !save()) return false;
+    if (modified() && !save()) return false;
     resetProject();
     return true;
 }
 
 bool ProjectSession::exit() {
-    if (!modified_) {
+    if (!modified()) {
         return dialogs_.ask(Question::CloseProgram, text("MESSAGE_MEGA_CAPTION_QWEST"),
                             text("MESSAGE_CLOSE_APPL")) == Answer::Yes;
     }

@@ -1,12 +1,17 @@
 #pragma once
 
-// The project lifecycle behind the File commands: the model, its file name and
-// modified flag, and New, Open, Save, Save As, Close and Exit with their
-// questions. Questions and file choices go through ShellDialogs, so the window
-// shows them and tests answer them.
+// The project lifecycle behind the File commands: the model, its file name,
+// whether it holds unsaved work, and New, Open, Save, Save As, Close and Exit
+// with their questions. Questions and file choices go through ShellDialogs, so
+// the window shows them and tests answer them.
+//
+// Every change to the model goes through commitEdit. The project is modified
+// while its model differs from the saved one: the model as it was last opened,
+// saved or made new, with what pages filled in while it was unchanged.
 
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
+#include "model/model_change.h"
 #include "project/project_file.h"
 
 #include <QString>
@@ -42,11 +47,14 @@ class ProjectSession {
   public:
     ProjectSession(ShellDialogs& dialogs, const LanguageTexts& texts);
 
-    ConfigurationModel& model() { return model_; }
     const ConfigurationModel& model() const { return model_; }
     const QString& fileName() const { return fileName_; }
-    bool modified() const { return modified_; }
-    void markModified() { modified_ = true; }
+    bool modified() const { return model_ != saved_; }
+
+    // The one way to change the model: runs `change` on it and returns
+    // whether the model is now different. What a page fills in leaves an
+    // unmodified project unmodified.
+    bool commitEdit(const ModelChange& change, ChangeSource source = ChangeSource::User);
 
     // "Skarvion PRO [name]  v6.2x", or without the version after a project
     // was opened from the command line.
@@ -77,12 +85,13 @@ class ProjectSession {
     // Offers to save unsaved changes; false when the user cancels or saving fails.
     bool settleUnsavedChanges(const QString& separator);
     void resetProject();
+    void takeAsSaved();
 
     ShellDialogs& dialogs_;
     const LanguageTexts& texts_;
     ConfigurationModel model_;
+    ConfigurationModel saved_;
     QString fileName_ = UntitledName;
-    bool modified_ = false;
     bool shortTitle_ = false;
 };
 

@@ -82,8 +82,9 @@ MarkupLines InputSummaryLines(SummaryContext& context, int input, SummaryForm fo
     return lines;
 }
 
-MarkupLines InputSummary(ConfigurationModel& model, const LanguageTexts& texts, int input) {
-    SummaryContext context{model, texts};
+MarkupLines InputSummary(const ConfigurationModel& model, const LanguageTexts& texts, int input) {
+    ConfigurationModel shown = model;
+    SummaryContext context{shown, texts};
     return InputSummaryLines(context, input, SummaryForm::Page);
 }
 

@@ -76,9 +76,10 @@ MarkupLines OutputTableLines(const SummaryContext& context, int output) {
     };
 }
 
-MarkupLines OutputSummary(ConfigurationModel& model, const LanguageTexts& texts, int output) {
+MarkupLines OutputSummary(const ConfigurationModel& model, const LanguageTexts& texts, int output) {
     if (output < 1 || output > OutputCount) return {};
-    const SummaryContext context{model, texts};
+    ConfigurationModel shown = model;
+    const SummaryContext context{shown, texts};
     MarkupLines lines{"/ac/sb/z4/cn/ct  " + context.text("TREEOUTPUT") + std::to_string(output),
                       "/d5"};
     AppendLines(lines, OutputStateLines(context, output, true));

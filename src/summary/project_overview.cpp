@@ -162,8 +162,9 @@ void appendExternalPanel(MarkupLines& lines, const SummaryContext& context) {
 
 } // namespace
 
-MarkupLines ProjectOverview(ConfigurationModel& model, const LanguageTexts& texts) {
-    SummaryContext context{model, texts};
+MarkupLines ProjectOverview(const ConfigurationModel& model, const LanguageTexts& texts) {
+    ConfigurationModel shown = model;
+    SummaryContext context{shown, texts};
     MarkupLines lines;
     appendHeading(lines, context);
     appendWorkMode(lines, context);

@@ -1,7 +1,8 @@
 #pragma once
 
-// What every summary generator works with: the model it reads (and cleans),
-// the language texts, and the small rules all summaries share.
+// What every summary generator works with: the model it reads (a copy the
+// generator cleans as it goes), the language texts, and the small rules all
+// summaries share.
 
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"

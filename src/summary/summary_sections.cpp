@@ -11,7 +11,7 @@ namespace skarvion {
 
 namespace {
 
-using Generator = std::function<MarkupLines(ConfigurationModel&, const LanguageTexts&)>;
+using Generator = std::function<MarkupLines(const ConfigurationModel&, const LanguageTexts&)>;
 
 struct Section {
     std::string name;
@@ -22,24 +22,20 @@ const std::vector<Section>& sections() {
     static const std::vector<Section> table = [] {
         std::vector<Section> list{{"info", ProjectOverview}};
         for (int n = 1; n <= 4; ++n)
-            list.push_back(
-                {"input" + std::to_string(n), [n](ConfigurationModel& m, const LanguageTexts& t) {
-                     return InputSummary(m, t, n);
-                 }});
+            list.push_back({"input" + std::to_string(n),
+                            [n](const ConfigurationModel& m, const LanguageTexts& t) {
+                                return InputSummary(m, t, n);
+                            }});
         for (int n = 1; n <= OutputCount; ++n)
-            list.push_back(
-                {"output" + std::to_string(n), [n](ConfigurationModel& m, const LanguageTexts& t) {
-                     return OutputSummary(m, t, n);
-                 }});
+            list.push_back({"output" + std::to_string(n),
+                            [n](const ConfigurationModel& m, const LanguageTexts& t) {
+                                return OutputSummary(m, t, n);
+                            }});
         list.push_back({"tests", TestReportsSummary});
         list.push_back({"gsm", GsmTestSummary});
         list.push_back({"periodic", PeriodicTestSummary});
-        list.push_back({"voltage", [](ConfigurationModel& m, const LanguageTexts& t) {
-                            return VoltageTestSummary(m, t);
-                        }});
-        list.push_back({"printinfo", [](ConfigurationModel& m, const LanguageTexts& t) {
-                            return PrintInfoSummary(m, t);
-                        }});
+        list.push_back({"voltage", VoltageTestSummary});
+        list.push_back({"printinfo", PrintInfoSummary});
         return list;
     }();
     return table;
@@ -79,9 +75,7 @@ std::optional<MarkupLines> SummarySectionLines(std::string_view name,
                                                const ConfigurationModel& model,
                                                const LanguageTexts& texts) {
     for (const Section& section : sections()) {
-        if (section.name != name) continue;
-        ConfigurationModel copy = model;
-        return section.generate(copy, texts);
+        if (section.name == name) return section.generate(model, texts);
     }
     return std::nullopt;
 }

@@ -19,9 +19,7 @@ const std::vector<std::string>& SummarySectionNames();
 // Fails for a name that is not a section, listing the names there are.
 Status CheckSummarySection(std::string_view name);
 
-// The markup lines of one summary, built from a copy of the model so that the
-// cleaning a summary does leaves the caller's model alone. Empty for an
-// unknown name.
+// The markup lines of one summary. Empty for an unknown name.
 std::optional<MarkupLines> SummarySectionLines(std::string_view name,
                                                const ConfigurationModel& model,
                                                const LanguageTexts& texts);

@@ -146,8 +146,9 @@ Text PeriodicStateRow(const SummaryContext& context) {
            "/pa/i4/n1/p0/ix/pa/ae/sn" + OnOffText(context, context.model.TestEnabled) + "/ix/i-/pa";
 }
 
-MarkupLines TestReportsSummary(ConfigurationModel& model, const LanguageTexts& texts) {
-    SummaryContext context{model, texts};
+MarkupLines TestReportsSummary(const ConfigurationModel& model, const LanguageTexts& texts) {
+    ConfigurationModel shown = model;
+    SummaryContext context{shown, texts};
     MarkupLines lines;
     appendTestTable(lines, context);
     appendGsmSection(lines, context);

@@ -150,31 +150,33 @@ std::vector<GsmLine> GsmTestLines(SummaryContext& context) {
     return lines;
 }
 
-MarkupLines GsmTestSummary(ConfigurationModel& model, const LanguageTexts& texts) {
-    SummaryContext context{model, texts};
+MarkupLines GsmTestSummary(const ConfigurationModel& model, const LanguageTexts& texts) {
+    ConfigurationModel shown = model;
+    SummaryContext context{shown, texts};
     MarkupLines lines;
     for (const GsmLine& line : GsmTestLines(context))
         lines.push_back(line.text);
     return lines;
 }
 
-MarkupLines PeriodicTestSummary(ConfigurationModel& model, const LanguageTexts& texts) {
-    SummaryContext context{model, texts};
+MarkupLines PeriodicTestSummary(const ConfigurationModel& model, const LanguageTexts& texts) {
+    ConfigurationModel shown = model;
+    SummaryContext context{shown, texts};
     MarkupLines lines{
         "/ac/sb/z4  " + context.text("TREEPERTEST"),
         "/d5",
         "/sb  " + PeriodicTimeCaption(context) + ": /sn" + PeriodText(context),
         "/d5/cn/ct",
     };
-    AppendLines(lines, ReportTable(context, PeriodicReportSources(model)));
-    if (model.TestMethods & MethodData)
-        AppendLines(lines, DataParameterTable(context, model.TestEventCode));
-    if (model.TestMethods & MethodSms)
-        AppendLines(lines, SingleSmsTextTable(context, model.TestSmsText));
+    AppendLines(lines, ReportTable(context, PeriodicReportSources(shown)));
+    if (shown.TestMethods & MethodData)
+        AppendLines(lines, DataParameterTable(context, shown.TestEventCode));
+    if (shown.TestMethods & MethodSms)
+        AppendLines(lines, SingleSmsTextTable(context, shown.TestSmsText));
     return lines;
 }
 
-std::optional<MarkupLines> TestInformationSummary(ConfigurationModel& model,
+std::optional<MarkupLines> TestInformationSummary(const ConfigurationModel& model,
                                                   const LanguageTexts& texts, int currentInput,
                                                   int currentOutput) {
     if (currentInput != currentOutput) return std::nullopt;

@@ -1,18 +1,36 @@
 #include "app/main_window.h"
 
+#include "dialogs/audio_dialog.h"
+#include "dialogs/number_edit.h"
+#include "editor/edit_commands.h"
 #include "editor/page_area.h"
+#include "editor/phone_book_page.h"
+#include "editor/phone_list_view.h"
 #include "editor/settings_tree_view.h"
+#include "journal/journal_window.h"
+#include "link/simulated_device.h"
 #include "model/model_operations.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace skarvion;
 
@@ -39,6 +57,51 @@ class AnsweringDialogs : public ShellDialogs {
 class MainWindowTest : public ::testing::Test {
   protected:
     QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Shows the page of the first node of this kind (of this input, when given).
+    static EditorPage* showPage(MainWindow& window, int kind, int input = 0) {
+        for (const TreeNode& node : SettingsTreeNodes()) {
+            if (node.kind != kind || (input != 0 && node.input != input)) continue;
+            window.pages()->dispatch(node);
+            return window.pages()->currentPage();
+        }
+        ADD_FAILURE() << "no node of kind " << kind;
+        return nullptr;
+    }
+
+    template <typename Control> static Control* control(QWidget* page, const char* name) {
+        auto* found = page ? page->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Selects the whole text of a delay field of input 2 and runs an edit
+    // command on it, as from the Edit menu.
+    static void editDelayField(MainWindow& window, const char* field, const char* command) {
+        auto* edit = control<NumberEdit>(showPage(window, KindInputTime, 2), field);
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::qWait(2 * EditCommands::TimerInterval);
+        window.action(command)->trigger();
+    }
+
+    // Opens a project file holding `model`.
+    void openProject(MainWindow& window, const ConfigurationModel& model) {
+        ASSERT_TRUE(WriteProjectFile(path("opened.SK2050"), model).ok());
+        window.openFromCommandLine(path("opened.SK2050"));
+    }
+
+    // Runs the audio parameters dialog from the status bar; `user` acts in it.
+    static void editAudioParameters(MainWindow& window, std::function<void(QWidget&)> user) {
+        auto* audio = window.findChild<AudioDialog*>();
+        ASSERT_NE(audio, nullptr);
+        QTimer::singleShot(0, audio, [audio, user] {
+            user(*audio);
+            control<QPushButton>(audio, "ButtonOk")->click();
+        });
+        QTest::mouseDClick(window.statusBar(), Qt::LeftButton);
+    }
 
     QTemporaryDir dir;
     QSettings settings{dir.filePath("prefs.ini"), QSettings::IniFormat};
@@ -79,8 +142,7 @@ TEST_F(MainWindowTest, SelectingANodeShowsItsPage) {
 
 TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
     MainWindow window(settings, &dialogs);
-    window.session().model().input(1).ReactionTime = 9;
-    window.session().markModified();
+    window.session().commitEdit([](ConfigurationModel& m) { m.input(1).ReactionTime = 9; });
 
     dialogs.answers = {Answer::Cancel};
     window.action("ActNew")->trigger();
@@ -123,3 +185,160 @@ TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
     window.action("ActPanelTools")->trigger();
     EXPECT_TRUE(bar->isVisible());
 }
+
+// Each kind of change on a fresh window: whether the project then holds
+// unsaved work, and so whether Exit offers to save it.
+TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
+    struct ChangeKind {
+        const char* name;
+        std::function<void(MainWindow&)> make;
+        bool unsaved;
+    };
+    const auto clickInputCheck = [](MainWindow& window) {
+        control<QCheckBox>(showPage(window, KindInput, 1), "InputCheck")->click();
+    };
+    int saves = 0;
+    const auto save = [&](MainWindow& window) {
+        dialogs.file = path("saved" + QString::number(++saves));
+        window.action("ActSave")->trigger();
+    };
+    const ChangeKind kinds[] = {
+        {"a page edit", clickInputCheck, true},
+        {"a page edit taken back by hand",
+         [&](MainWindow& window) {
+             clickInputCheck(window);
+             clickInputCheck(window);
+         },
+         false},
+        {"an edit that keeps the value",
+         [](MainWindow& window) {
+             auto* box = control<QComboBox>(showPage(window, KindGsmTime), "GSMComboBox1");
+             emit box->activated(box->currentIndex());
+         },
+         false},
+        {"a page filling in what it shows",
+         [](MainWindow& window) {
+             showPage(window, KindGsmSms);
+             EXPECT_EQ(window.session().model().GsmSmsText, "LOW SIGNAL GSM LEVEL");
+         },
+         false},
+        {"Paste into a delay field",
+         [](MainWindow& window) {
+             QApplication::clipboard()->setText(QStringLiteral("7"));
+             editDelayField(window, "EditReactinTime1", "ActPaste");
+             EXPECT_EQ(window.session().model().input(2).ReactionTime, 14);
+         },
+         true},
+        {"Paste of the text the field holds",
+         [](MainWindow& window) {
+             QApplication::clipboard()->setText(QStringLiteral("2"));
+             editDelayField(window, "EditReactinTime1", "ActPaste");
+         },
+         false},
+        {"Delete in a delay field",
+         [](MainWindow& window) { editDelayField(window, "EditReactinTime1", "ActDelete"); }, true},
+        {"a phone entry emptied, with the references repaired",
+         [this](MainWindow& window) {
+             ConfigurationModel model = StartupModel();
+             model.phone(4) = {"+79000004", "NAME4", 0};
+             model.input(1).AlarmPhones[0] = 4;
+             openProject(window, model);
+             auto* page = dynamic_cast<PhoneBookPage*>(showPage(window, KindPhoneBook));
+             ASSERT_NE(page, nullptr);
+             page->phoneList()->selectRow(4);
+             page->action("ActPhDelete")->trigger();
+             EXPECT_EQ(window.session().model().input(1).AlarmPhones[0], 0);
+         },
+         true},
+        {"the audio parameters changed",
+         [](MainWindow& window) {
+             editAudioParameters(window, [](QWidget& audio) {
+                 control<QRadioButton>(&audio, "RButtonProtocol1")->click();
+             });
+             EXPECT_EQ(window.session().model().DataProtocol, 0);
+         },
+         true},
+        {"the audio parameters confirmed as they were",
+         [](MainWindow& window) { editAudioParameters(window, [](QWidget&) {}); }, false},
+        {"the work mode switched",
+         [](MainWindow& window) {
+             control<QRadioButton>(showPage(window, KindWorkMode), "CPModeRButton")->click();
+             EXPECT_EQ(window.session().model().OperatingMode, ControlPanelMode);
+         },
+         true},
+        {"a configuration taken from the journal",
+         [](MainWindow& window) {
+             window.action("ActJournal")->trigger();
+             auto* journal = window.findChild<JournalWindow*>();
+             ASSERT_NE(journal, nullptr);
+             ConfigurationModel taken = StartupModel();
+             taken.PinCode = "2468";
+             emit journal->openProject(taken);
+             EXPECT_EQ(window.session().model().PinCode, "2468");
+         },
+         true},
+        {"an edit, then Save",
+         [&](MainWindow& window) {
+             clickInputCheck(window);
+             save(window);
+         },
+         false},
+        {"Save, then an edit",
+         [&](MainWindow& window) {
+             save(window);
+             clickInputCheck(window);
+         },
+         true},
+    };
+    for (const ChangeKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        dialogs = AnsweringDialogs();
+        MainWindow window(settings, &dialogs);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        kind.make(window);
+        EXPECT_EQ(window.session().modified(), kind.unsaved);
+
+        dialogs.answers = {Answer::Cancel};
+        window.action("ActExit")->trigger();
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_EQ(dialogs.questions[0] != "Application close?", kind.unsaved)
+            << dialogs.questions[0].toStdString();
+    }
+}
+
+#ifdef SKARVION_SIM_PATH
+// A configuration read from the device is offered for saving like any edit;
+// read again once saved, the same configuration is no change.
+TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
+    SimulatedDevice simulator(SKARVION_SIM_PATH, path("device.state"));
+    const QString terminal = simulator.terminal();
+    ASSERT_FALSE(terminal.isEmpty());
+    Preferences(settings).setCpuPort(terminal);
+    MainWindow window(settings, &dialogs);
+    window.activate();
+
+    // The read ends with a message box, which the user closes.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    closer.start(50);
+
+    window.action("ActRead")->trigger();
+    ASSERT_FALSE(window.session().model().PrintInfo.FirmwareVersion.empty()) << "nothing was read";
+    EXPECT_TRUE(window.session().modified());
+    dialogs.answers = {Answer::Cancel};
+    window.action("ActExit")->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains("Untitled")) << dialogs.questions[0].toStdString();
+
+    dialogs.file = path("device");
+    window.action("ActSave")->trigger();
+    ASSERT_FALSE(window.session().modified());
+    window.action("ActRead")->trigger();
+    EXPECT_FALSE(window.session().modified());
+}
+#endif

@@ -48,8 +48,7 @@ class EditCommandsTest : public PageTest {
     }
 
     QAction cut, copy, paste, remove;
-    int commandModified = 0;
-    EditCommands commands{{&cut, &copy, &paste, &remove}, [this] { ++commandModified; }};
+    EditCommands commands{{&cut, &copy, &paste, &remove}};
     QWidget window;
     InputTimePage* timePage = new InputTimePage(context);
     PhoneBookPage* phonePage = new PhoneBookPage(context);
@@ -95,7 +94,7 @@ TEST_F(EditCommandsTest, DeleteZeroesTheHalfSecondAndEmptiesTheSeconds) {
     remove.trigger();
     EXPECT_EQ(whole->number(), 0);
     EXPECT_EQ(model.input(2).ReactionTime, 1) << "delays keep at least half a second";
-    EXPECT_EQ(commandModified, 0) << "Delete leaves Modified to the field";
+    EXPECT_EQ(modified, 2) << "each Delete is one edit of its field";
 }
 
 TEST_F(EditCommandsTest, CutAndPasteGoThroughTheClipboardAndTheFieldsRules) {
@@ -117,7 +116,7 @@ TEST_F(EditCommandsTest, CutAndPasteGoThroughTheClipboardAndTheFieldsRules) {
     EXPECT_EQ(whole->text(), "25");
     EXPECT_EQ(whole->cursorPosition(), 1) << "the caret returns to where it was";
     EXPECT_EQ(model.input(2).RestoreTime, 50);
-    EXPECT_EQ(commandModified, 2);
+    EXPECT_EQ(modified, 2);
 }
 
 TEST_F(EditCommandsTest, PhoneListCommandsActOnTheSelectedEntry) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // A page's surroundings for the widget tests: a model, the built-in texts,
-// and counters of what the page asked the window to do.
+// and counters of what the page asked the window to do. Tests set the model
+// up directly; the page changes it only through the context's commitEdit,
+// which counts the changes that left the model different.
 
 #include "editor/editor_context.h"
 #include "model/model_operations.h"
@@ -15,7 +17,6 @@ namespace skarvion::testing {
 class PageTest : public ::testing::Test {
   protected:
     PageTest() {
-        context.markModified = [this] { ++modified; };
         context.treeStatesChanged = [this] { ++treeRefreshes; };
     }
 
@@ -26,8 +27,15 @@ class PageTest : public ::testing::Test {
 
     ConfigurationModel model = StartupModel();
     LanguageTexts texts;
-    EditorContext context{model, texts, {}, false};
-    int modified = 0;
+    EditorContext context{model, texts, [this](const ModelChange& change, ChangeSource source) {
+                              const ConfigurationModel before = model;
+                              change(model);
+                              if (model == before) return false;
+                              ++(source == ChangeSource::User ? modified : filledIn);
+                              return true;
+                          }};
+    int modified = 0; // edits that changed the model
+    int filledIn = 0; // what pages filled in that changed the model
     int treeRefreshes = 0;
 };
 

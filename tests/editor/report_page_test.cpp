@@ -80,7 +80,7 @@ TEST_F(ReportPageTest, ConditionAppliesToClipAndDataAndSwitchingOffClearsPhones)
     find<QCheckBox>(page, "ReportCButton3")->click(); // the last channel off
     EXPECT_EQ(model.input(1).Enabled, 0);
     EXPECT_FALSE(channelNodeEnabled(model, KindClip, 1));
-    EXPECT_EQ(modified, 3);
+    EXPECT_EQ(modified, 2) << "OR was the stored condition already";
 }
 
 TEST_F(ReportPageTest, PrioritiesAreNormalisedShownAndStored) {

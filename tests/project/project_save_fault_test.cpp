@@ -41,8 +41,7 @@ class ProjectSaveFaultTest : public ::testing::Test {
         dialogs.file = path("site.SK2050");
         ASSERT_TRUE(session.save());
         saved = readAll(path("site.SK2050"));
-        session.model().input(2).ReactionTime = 77;
-        session.markModified();
+        session.commitEdit([](ConfigurationModel& m) { m.input(2).ReactionTime = 77; });
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }

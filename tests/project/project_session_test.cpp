@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace skarvion;
 
@@ -54,8 +55,7 @@ class ProjectSessionTest : public ::testing::Test {
   protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     void edit() {
-        session.model().input(2).ReactionTime = 77;
-        session.markModified();
+        session.commitEdit([](ConfigurationModel& m) { m.input(2).ReactionTime = 77; });
     }
 
     QTemporaryDir dir;
@@ -168,7 +168,7 @@ TEST_F(ProjectSessionTest, UnsavedWorkIsNeverDroppedWithoutConsent) {
     dialogs.answers = {Answer::No};
     EXPECT_TRUE(session.newProject());
     EXPECT_EQ(session.model(), StartupModel());
-    EXPECT_TRUE(session.modified()); // only Save clears the flag
+    EXPECT_FALSE(session.modified()); // the discarded edits are gone; the new model is unchanged
 }
 
 TEST_F(ProjectSessionTest, ExitWithoutChangesAsksToClose) {
@@ -190,4 +190,50 @@ TEST_F(ProjectSessionTest, CommandLineOpenUsesTheShortTitle) {
     EXPECT_FALSE(session.openFromCommandLine("readme.txt"));
     EXPECT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(session.fileName(), path("cmd.SK2050"));
+}
+
+// Modified is the model against the one last opened, saved or made new; what a
+// page fills in makes no unmodified project modified.
+TEST_F(ProjectSessionTest, ModifiedComparesTheModelWithTheSavedOne) {
+    using Step = std::function<void(ProjectSession&)>;
+    const auto setDelay = [](int value) -> Step {
+        return [value](ProjectSession& s) {
+            s.commitEdit([value](ConfigurationModel& m) {
+                m.input(2).ReactionTime = static_cast<Byte>(value);
+            });
+        };
+    };
+    const Step fillIn = [](ProjectSession& s) {
+        EXPECT_TRUE(s.commitEdit([](ConfigurationModel& m) { m.GsmSmsText = "LOW"; },
+                                 ChangeSource::PageFill));
+    };
+    int saves = 0;
+    const Step saveIt = [&](ProjectSession& s) {
+        dialogs.files = {path(QString("saved%1.SK2050").arg(++saves))};
+        EXPECT_TRUE(s.save());
+    };
+    const int startDelay = StartupModel().input(2).ReactionTime;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"an edit", {setDelay(9)}, true},
+        {"an edit to the value already there", {setDelay(startDelay)}, false},
+        {"an edit taken back", {setDelay(9), setDelay(startDelay)}, false},
+        {"an edit, then Save", {setDelay(9), saveIt}, false},
+        {"Save, then an edit", {saveIt, setDelay(9)}, true},
+        {"a page filling in", {fillIn}, false},
+        {"a page filling in after an edit", {setDelay(9), fillIn}, true},
+        {"a page filling in, then an edit taken back",
+         {fillIn, setDelay(9), setDelay(startDelay)},
+         false},
+    };
+    for (const Case& c : cases) {
+        ProjectSession fresh(dialogs, texts);
+        for (const Step& step : c.steps)
+            step(fresh);
+        EXPECT_EQ(fresh.modified(), c.modified) << c.name;
+    }
 }

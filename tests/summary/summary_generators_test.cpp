@@ -51,32 +51,37 @@ TEST(SummaryGenerators, EverySummaryOfEveryFixtureModelGivesItsExpectedLines) {
     }
 }
 
-TEST(SummaryGenerators, ShowingASummaryCleansPhoneReferencesInTheModel) {
-    ConfigurationModel m = fixtures::FullModel();
-    InputSummary(m, builtInTexts(), 1);
-    EXPECT_EQ(m.input(1).AlarmPhones, (std::array<PhoneRef, 3>{4, 0, 5})); // entry 7 is empty
+// A summary shows phone references as if cleaned (references to empty entries
+// and switched-off CLIP calls as none) and leaves the model as it is.
+TEST(SummaryGenerators, SummariesShowPhoneReferencesCleaned) {
+    const ConfigurationModel m = fixtures::FullModel();
+    ConfigurationModel cleaned = m;
+    cleaned.input(1).AlarmPhones = {4, 0, 5}; // entry 7 is empty
+    cleaned.input(2).ClipPhone2 = 0;          // restore switched off
+    cleaned.input(2).ClipPhone3 = 0;          // second pair disabled
+    cleaned.input(2).ClipPhone4Used = 0;
+    cleaned.input(3).DataPhone1 = 0; // empty entry
+    cleaned.input(3).DataPhone2 = 0; // outside the phone book
+    for (int input = 1; input <= 4; ++input) {
+        EXPECT_EQ(InputSummary(m, builtInTexts(), input),
+                  InputSummary(cleaned, builtInTexts(), input))
+            << "input " << input;
+    }
+    EXPECT_EQ(ProjectOverview(m, builtInTexts()), ProjectOverview(cleaned, builtInTexts()));
+    EXPECT_EQ(m, fixtures::FullModel());
 
-    InputSummary(m, builtInTexts(), 2);
-    EXPECT_EQ(m.input(2).ClipPhone2, 0); // restore switched off
-    EXPECT_EQ(m.input(2).ClipPhone3, 0); // second pair disabled
-    EXPECT_EQ(m.input(2).ClipPhone4Used, 0);
-
-    InputSummary(m, builtInTexts(), 3);
-    EXPECT_EQ(m.input(3).DataPhone1, 0); // empty entry
-    EXPECT_EQ(m.input(3).DataPhone2, 0); // outside the phone book
-
-    // A channel that is not shown is left alone.
-    m.input(4).DataPhone1 = 7;
-    InputSummary(m, builtInTexts(), 4);
-    EXPECT_EQ(m.input(4).DataPhone1, 7);
+    // A reference the rules keep shows its entry.
+    ConfigurationModel other = m;
+    other.input(1).AlarmPhones = {4, 6, 5};
+    EXPECT_NE(InputSummary(other, builtInTexts(), 1), InputSummary(cleaned, builtInTexts(), 1));
 }
 
-TEST(SummaryGenerators, AZeroTestPeriodBecomesTenMinutes) {
+TEST(SummaryGenerators, AZeroTestPeriodShowsAsTenMinutes) {
     for (auto summary : {PeriodicTestSummary, TestReportsSummary, ProjectOverview}) {
         ConfigurationModel m = fixtures::FreshModel();
         m.TestMinutes = 0;
         const MarkupLines lines = summary(m, builtInTexts());
-        EXPECT_EQ(m.TestMinutes, 1);
+        EXPECT_EQ(m.TestMinutes, 0) << "the model keeps its period";
         const std::string tenMinutes = ": /sn10 " + cp1251("Мин");
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
             return line.find(tenMinutes) != std::string::npos;
