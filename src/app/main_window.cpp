@@ -17,6 +17,7 @@
 #include "link/transfer_dialog.h"
 #include "locale/language_list.h"
 #include "model/windows1251.h"
+#include "sim/simulated_connection.h"
 #include "summary/report_preview.h"
 
 #include <QAction>
@@ -67,11 +68,9 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
-      context_{session_.model(), texts_,
-               [this](const ModelChange& change, ChangeSource source) {
+      context_{session_.model(), texts_, [this](const ModelChange& change, ChangeSource source) {
                    return session_.commitEdit(change, source);
-               }},
-      port_(std::make_unique<SerialPortDriver>()) {
+               }} {
     setObjectName("ApplicationForm");
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);
@@ -88,9 +87,18 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     about_ = new AboutDialog(*launcher_, this);
     const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(stateDir);
-    simulator_ =
-        std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
-                                          QDir(stateDir).filePath("simulated-device.state"));
+    const QString simulatorState = QDir(stateDir).filePath("simulated-device.state");
+#ifdef Q_OS_WIN
+    // No pseudo-terminals on Windows: the simulated device runs inside the program.
+    port_ = std::make_unique<SerialPortDriver>(
+        sim::SimulatedDeviceFactory({}, simulatorState.toStdString()));
+    simulator_ = std::make_unique<SimulatedDevice>(
+        QString(), QString(), QString::fromStdString(std::string(sim::SimulatedPortName)));
+#else
+    port_ = std::make_unique<SerialPortDriver>();
+    simulator_ = std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
+                                                   simulatorState);
+#endif
     connect(options_, &SettingsDialog::simulatedDeviceRequested, this, [this](QString* terminal) {
         QString error;
         *terminal = simulator_->terminal(&error);

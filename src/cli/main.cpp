@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace skarvion::cli {
 
 namespace {
@@ -48,6 +53,10 @@ std::span<const CliCommand> Commands() {
 
 int main(int argc, char* argv[]) {
     using namespace skarvion::cli;
+#ifdef Q_OS_WIN
+    // Outputs are the same bytes as on other systems: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (argc > 1 && std::strcmp(argv[1], "report") == 0) return runReportProgram(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);

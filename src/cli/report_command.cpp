@@ -59,7 +59,11 @@ int commandReport(const QStringList& arguments) {
 // Runs the report command in a GUI application of its own; without a chosen
 // platform it paints off screen, so no display is needed.
 int runReportProgram(int argc, char* argv[]) {
+#ifndef Q_OS_WIN
+    // No display needed. Windows keeps its own platform: only it has the
+    // system's fonts there, and it needs no display either.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qInstallMessageHandler(keepErrorsOnly);
     QGuiApplication app(argc, argv);
     return commandReport(app.arguments().mid(2));

@@ -1,5 +1,7 @@
 #include "project/atomic_save.h"
 
+#include "project/reserved_file_names.h"
+
 #include <QSaveFile>
 
 namespace skarvion {
@@ -18,6 +20,7 @@ QString writeFailure(const QSaveFile& file) {
 } // namespace
 
 Status SaveAtomically(const QString& path, const QByteArray& bytes) {
+    if (const auto problem = DeviceNameProblem(path)) return Failure{{}, path, {}, *problem};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return Failure{{}, path, {}, file.errorString()};
     // Flushed before the commit: commit() itself misses a flush that wrote

@@ -4,6 +4,7 @@
 #include "model/model_operations.h"
 #include "project/model_json.h"
 #include "project/project_file.h"
+#include "project/reserved_file_names.h"
 
 #include <QFile>
 
@@ -28,6 +29,7 @@ LoadFailure unreadable(const QString& path, const QString& why) {
 }
 
 Result<QByteArray, LoadFailure> readWholeFile(const QString& path) {
+    if (const auto problem = DeviceNameProblem(path)) return unreadable(path, *problem);
     QFile file(path);
     if (!file.exists()) return unreadable(path, "no such file");
     if (!file.open(QIODevice::ReadOnly)) return unreadable(path, file.errorString());
@@ -37,6 +39,7 @@ Result<QByteArray, LoadFailure> readWholeFile(const QString& path) {
 }
 
 Result<ConfigurationModel, LoadFailure> loadProject(const QString& path, ConfigurationModel model) {
+    if (const auto problem = DeviceNameProblem(path)) return unreadable(path, *problem);
     const Result<QByteArray> bytes = ReadProjectFileBytes(path);
     if (!bytes.ok()) return loadFailure(Reason::Unreadable, bytes.failure(), path);
     if (const Status parsed = ParseProjectFile(*bytes, model); !parsed.ok())

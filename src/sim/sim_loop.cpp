@@ -1,12 +1,9 @@
 #include "sim/sim_loop.h"
 
-#include "sim/paced_output.h"
-#include "sim/simulated_transmitter.h"
-#include "sim/state_file.h"
+#include "sim/simulator_core.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
@@ -21,14 +18,14 @@ constexpr int MaxPacingPollMs = 10;
 constexpr int NoProgramRetryMs = 50;
 
 std::int64_t nowUs() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    return SimulatorCore::nowUs();
 }
 
 class Simulator {
   public:
     Simulator(const SimOptions& options, int fd)
-        : options_(options), fd_(fd), device_(options.transmitter, initialData(options)) {}
+        : options_(options), fd_(fd), core_(options.transmitter, options.statePath,
+                                            [this](const std::string& line) { report(line); }) {}
 
     int run(const volatile std::sig_atomic_t& stop) {
         while (!stop) {
@@ -38,51 +35,37 @@ class Simulator {
     }
 
   private:
-    static std::string initialData(const SimOptions& options) {
-        if (!options.statePath.empty())
-            if (auto stored = LoadState(options.statePath)) return *stored;
-        return SimulatedTransmitter::FactoryData();
-    }
-
     void report(const std::string& line) const {
         if (!options_.quiet) std::fprintf(stderr, "skarvion-sim: %s\n", line.c_str());
     }
 
     int pollTimeoutMs(std::int64_t now) const {
-        const auto next = output_.nextDueUs();
+        const auto next = core_.nextDueUs();
         if (!next) return IdlePollMs;
         return static_cast<int>(
             std::clamp<std::int64_t>((*next - now + 999) / 1000, 0, MaxPacingPollMs));
     }
 
     void sendDue(std::int64_t now) {
-        const std::string due = output_.due(now);
+        const std::string due = core_.due(now);
         if (due.empty()) return;
         const ssize_t written = ::write(fd_, due.data(), due.size());
         if (written > 0)
-            output_.consume(static_cast<std::size_t>(written));
+            core_.consume(static_cast<std::size_t>(written));
         else if (written < 0 && errno != EAGAIN && errno != EINTR)
-            output_.clear();
+            core_.dropOutput();
     }
 
     void received(const char* bytes, std::size_t count, std::int64_t now) {
         connected_ = true;
-        const int commitsBefore = device_.commits();
-        for (Answer& a : device_.receive({bytes, count}))
-            output_.schedule(a.bytes, now + std::int64_t{a.delayMs} * 1000);
-        for (const std::string& line : device_.takeLog())
-            report(line);
-        if (device_.commits() != commitsBefore && !options_.statePath.empty() &&
-            !SaveState(options_.statePath, device_.storedData()))
-            report("cannot write the state file " + options_.statePath);
+        core_.received({bytes, count}, now);
     }
 
     // No program has the terminal open: drop what was half received and wait.
     void programGone() {
         if (connected_) report("the program closed the terminal");
         connected_ = false;
-        device_.lineDropped();
-        output_.clear();
+        core_.lineDropped();
         ::usleep(NoProgramRetryMs * 1000);
     }
 
@@ -111,8 +94,7 @@ class Simulator {
 
     const SimOptions& options_;
     int fd_;
-    SimulatedTransmitter device_;
-    PacedOutput output_;
+    SimulatorCore core_;
     bool connected_ = false;
 };
 

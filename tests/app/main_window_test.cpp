@@ -8,19 +8,25 @@
 #include "editor/phone_list_view.h"
 #include "editor/settings_tree_view.h"
 #include "journal/journal_window.h"
+#include "link/device_operations.h"
 #include "link/simulated_device.h"
 #include "model/model_operations.h"
+#include "model_fixtures.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +39,7 @@
 #include <functional>
 
 using namespace skarvion;
+using namespace skarvion::testing;
 
 namespace {
 
@@ -171,7 +178,9 @@ TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     QStringList entries;
     for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions())
         entries << a->text();
-    EXPECT_TRUE(entries.join('\n').contains(path("a.SK2050"))) << entries.join('\n').toStdString();
+    // The menu shows the path as the system writes it (backslashes on Windows).
+    EXPECT_TRUE(entries.join('\n').contains(QDir::toNativeSeparators(path("a.SK2050"))))
+        << entries.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
@@ -340,5 +349,39 @@ TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
     ASSERT_FALSE(window.session().modified());
     window.action("ActRead")->trigger();
     EXPECT_FALSE(window.session().modified());
+}
+#endif
+
+#ifdef Q_OS_WIN
+// On Windows "Simulated device" is the simulator inside the program: Write
+// from the window puts the project into it (kept in its state file).
+TEST_F(MainWindowTest, WritesTheProjectToTheSimulatedDeviceInsideTheProgram) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QFile::remove(QDir(stateDir).filePath("simulated-device.state"));
+    qputenv("SKARVION_USE_SIMULATOR", "1");
+    ConfigurationModel model = FullyConfiguredModel();
+    ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), model).ok());
+    MainWindow window(settings, &dialogs);
+    window.openFromCommandLine(path("site.SK2050"));
+    window.activate();
+    EXPECT_EQ(settings.value("CPUPort").toString(), "SIM");
+
+    // The confirmation and the closing message are answered with OK.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+    });
+    answerer.start(100);
+    window.action("ActWrite")->trigger();
+    qunsetenv("SKARVION_USE_SIMULATOR");
+
+    QFile state(QDir(stateDir).filePath("simulated-device.state"));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly)) << "nothing was committed";
+    const std::string written = BuildPayload(EncodeImage(model));
+    EXPECT_EQ(state.readAll().toStdString().substr(0, written.size()), written);
 }
 #endif

@@ -94,6 +94,9 @@ class GuardedPageSetup : public WithApplication, public ::testing::Test {
 } // namespace
 
 TEST_F(GuardedPageSetup, AChosenPaperAndOrientationReachThePreviewedPrinter) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows sets up the pages of its printers in its own dialog";
+#endif
     runPageSetup([](QPageSetupDialog& setup) {
         auto* sizes = setup.findChild<QComboBox*>("pageSizeCombo");
         ASSERT_NE(sizes, nullptr);
