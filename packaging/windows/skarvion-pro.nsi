@@ -3,7 +3,7 @@
 ; makensis -DVERSION=6.2 -DSTAGE=<folder> -DFILES=<files.nsh> -DOUTFILE=<setup.exe> skarvion-pro.nsi
 ;
 ; STAGE holds the installed tree (programs, DLLs, Qt plugins, language files,
-; LICENSE.txt); FILES is the generated list of its files, so the uninstaller
+; the user manual, LICENSE.txt); FILES is the generated list of its files, so the uninstaller
 ; removes exactly what was installed and nothing of the user's.
 ;
 ; Installs for all users into Program Files when run with administrator

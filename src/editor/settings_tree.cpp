@@ -118,6 +118,80 @@ std::string withOwner(const char* key, const char* ownerKey, const LanguageTexts
     return fill(texts.text(key), texts.text(ownerKey));
 }
 
+// The manual's anchor of each kind. Nodes of an input's or an output's branch
+// are prefixed with their owner: "input-2-", "output-3-", and "panel-" for the
+// report branch of the panel record.
+struct HelpRule {
+    int kind;
+    enum { Alone, InputBranch, OutputBranch } owner;
+    const char* slug;
+};
+
+// clang-format off
+const HelpRule helpRules[] = {
+    {KindSettings, HelpRule::Alone, "settings"},
+    {KindPrintInfo, HelpRule::Alone, "print-info"},
+    {KindSerialNumber, HelpRule::Alone, "print-info-serial"},
+    {KindSimRegNumber, HelpRule::Alone, "print-info-sim-reg"},
+    {KindSimPhone, HelpRule::Alone, "print-info-sim-phone"},
+    {KindFirmware, HelpRule::Alone, "print-info-firmware"},
+    {KindComment, HelpRule::Alone, "print-info-comment"},
+    {KindWorkMode, HelpRule::Alone, "work-mode"},
+    {KindInput, HelpRule::InputBranch, ""},
+    {KindSignal, HelpRule::InputBranch, "signal"},
+    {KindInputTime, HelpRule::InputBranch, "time"},
+    {KindExtraInfo, HelpRule::InputBranch, "extra"},
+    {KindReport, HelpRule::InputBranch, "report"},
+    {KindClip, HelpRule::InputBranch, "clip"},
+    {KindData, HelpRule::InputBranch, "data"},
+    {KindAlarm, HelpRule::InputBranch, "alarm"},
+    {KindSms, HelpRule::InputBranch, "sms"},
+    {KindOutput, HelpRule::OutputBranch, ""},
+    {KindOutputStart, HelpRule::OutputBranch, "start"},
+    {KindOutputMode, HelpRule::OutputBranch, "mode"},
+    {KindOutputTimes, HelpRule::OutputBranch, "times"},
+    {KindOutputControlSms, HelpRule::OutputBranch, "control-sms"},
+    {KindOutputAnswerSms, HelpRule::OutputBranch, "answer-sms"},
+    {KindTest, HelpRule::Alone, "tests"},
+    {KindVoltageTest, HelpRule::Alone, "voltage-test"},
+    {KindVoltageSettings, HelpRule::Alone, "voltage-settings"},
+    {KindVoltageReports, HelpRule::Alone, "voltage-reports"},
+    {KindVoltageClip, HelpRule::Alone, "voltage-clip"},
+    {KindVoltageData, HelpRule::Alone, "voltage-data"},
+    {KindVoltageSms, HelpRule::Alone, "voltage-sms"},
+    {KindGsmTest, HelpRule::Alone, "gsm-test"},
+    {KindGsmLevel, HelpRule::Alone, "gsm-level"},
+    {KindGsmTime, HelpRule::Alone, "gsm-time"},
+    {KindGsmReports, HelpRule::Alone, "gsm-reports"},
+    {KindGsmClip, HelpRule::Alone, "gsm-clip"},
+    {KindGsmData, HelpRule::Alone, "gsm-data"},
+    {KindGsmSms, HelpRule::Alone, "gsm-sms"},
+    {KindPeriodicTest, HelpRule::Alone, "periodic-test"},
+    {KindPeriodicTime, HelpRule::Alone, "periodic-time"},
+    {KindPeriodicReports, HelpRule::Alone, "periodic-reports"},
+    {KindPeriodicClip, HelpRule::Alone, "periodic-clip"},
+    {KindPeriodicData, HelpRule::Alone, "periodic-data"},
+    {KindPeriodicSms, HelpRule::Alone, "periodic-sms"},
+    {KindExternalPanel, HelpRule::Alone, "external-panel"},
+    {KindPhoneBook, HelpRule::Alone, "phone-book"},
+    {KindSmsCentre, HelpRule::Alone, "sms-centre"},
+    {KindPin, HelpRule::Alone, "pin"},
+    {KindRequest, HelpRule::Alone, "request"},
+};
+// clang-format on
+
+std::string helpOwner(const HelpRule& rule, const TreeNode& node) {
+    switch (rule.owner) {
+    case HelpRule::InputBranch:
+        return node.input == ArmingRecord ? "panel" : "input-" + std::to_string(node.input);
+    case HelpRule::OutputBranch:
+        return "output-" + std::to_string(node.output);
+    case HelpRule::Alone:
+        break;
+    }
+    return {};
+}
+
 // Input 1 serves as the panel's arming input.
 bool inputOneHanded(const ConfigurationModel& m) {
     return m.OperatingMode == ControlPanelMode && m.arm().SignalType == 0;
@@ -378,6 +452,16 @@ bool NodeEnabled(const TreeNode& node, const ConfigurationModel& m) {
 PageId NodePage(int kind) {
     const NodeKindSpec* entry = findKind(kind);
     return entry ? entry->page : PageId::None;
+}
+
+std::string NodeHelpAnchor(const TreeNode& node) {
+    for (const HelpRule& rule : helpRules) {
+        if (rule.kind != node.kind) continue;
+        const std::string owner = helpOwner(rule, node);
+        if (owner.empty()) return rule.slug;
+        return *rule.slug ? owner + "-" + rule.slug : owner;
+    }
+    return {};
 }
 
 bool ExpandsWhenSelected(int kind) {

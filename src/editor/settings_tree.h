@@ -182,4 +182,8 @@ PageId NodePage(int kind);
 // Report nodes expand their whole subtree when selected.
 bool ExpandsWhenSelected(int kind);
 
+// The anchor of the manual's section about a node: "input-2-time",
+// "panel-clip", "output-3-mode", "gsm-level".
+std::string NodeHelpAnchor(const TreeNode& node);
+
 } // namespace skarvion

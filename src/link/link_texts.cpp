@@ -55,4 +55,14 @@ std::string BuiltInLinkText(const LinkText& text) {
     return filled(text.builtIn, text.arguments);
 }
 
+std::vector<std::string_view> LinkTextKeys() {
+    using namespace LinkKey;
+    return {ReadData,         WriteData,           TestConnect,     PrepareRead,
+            DeviceNoLink,     DeviceSettingsError, ReadError,       ReadOk,
+            DataCheck,        PrepareWrite,        WriteError,      WriteOk,
+            DumpVersionError, ConfirmWrite,        ReadCaption,     WriteCaption,
+            ProcessProgress,  StatusHeader,        DeviceGone,      DeviceFlood,
+            NoDataStep,       EchoMismatchStep,    NotConfirmedStep};
+}
+
 } // namespace skarvion

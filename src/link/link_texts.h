@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skarvion {
 
@@ -59,5 +60,8 @@ std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts);
 
 // The text with its built-in words.
 std::string BuiltInLinkText(const LinkText& text);
+
+// Every key of the transfer texts: the steps, questions and messages of the link.
+std::vector<std::string_view> LinkTextKeys();
 
 } // namespace skarvion

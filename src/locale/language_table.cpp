@@ -617,6 +617,16 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Menu, "LH_TOOLS_A_JOURNAL", "Журнал операций с устройствами"},
     {Menu, "LM_EDIT__", "Правка"},
     {Menu, "LM_VIEW__", "Вид"},
+    // The help window.
+    {Menu, "HELP_WINDOW_CAPTION", "Справка Skarvion PRO"},
+    {Menu, "HELP_CONTENTS_TAB", "Содержание"},
+    {Menu, "HELP_SEARCH_TAB", "Поиск"},
+    {Menu, "HELP_SEARCH_HINT", "Слова для поиска"},
+    {Menu, "HELP_SEARCH_NONE", "Ничего не найдено"},
+    {Menu, "HELP_BACK", "Назад"},
+    {Menu, "HELP_FORWARD", "Вперёд"},
+    {Menu, "HELP_HOME", "К содержанию"},
+    {Menu, "HELP_NO_MANUAL", "Руководство не найдено (ожидалось в папке %s)."},
 });
 // clang-format on
 

@@ -20,7 +20,7 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
     EXPECT_EQ(languageKeysCount, 506u);
-    EXPECT_EQ(menuKeysCount, 91u);
+    EXPECT_EQ(menuKeysCount, 100u);
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {
