@@ -68,8 +68,9 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
       context_{session_.model(), texts_,
-               [this](const ModelChange& change, ChangeSource source) {
-                   return session_.commitEdit(change, source);
+               [this](const ModelChange& change, ChangeSource source,
+                      const ChangeOrigin& origin) {
+                   return session_.commitEdit(change, source, origin);
                }},
       port_(std::make_unique<SerialPortDriver>()) {
     setObjectName("ApplicationForm");

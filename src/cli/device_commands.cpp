@@ -91,22 +91,33 @@ int commandRead(const QStringList& arguments) {
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
         return fail(ExitFailed, applied.failure());
 
+    const auto model = readDevice(parser.value(PortOption), texts, *journaled,
+                                  parser.value(OutputOption), StartupModel());
+    if (!model) return ExitFailed;
+    return saveProject(parser.value(OutputOption), *model);
+}
+
+std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,
+                                             bool journaled, const QString& projectFile,
+                                             ConfigurationModel start) {
     SerialPortDriver port;
-    port.setPortName(parser.value(PortOption).toStdString());
+    port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, true);
-    ConfigurationModel model = StartupModel();
+    ConfigurationModel model = std::move(start);
     DeviceImage readImage{};
     const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
     if (read.outcome != TransferOutcome::Cancelled) {
         const bool done = read.succeeded();
-        journalOperation(*journaled,
-                         {JournalOperation::Read, parser.value(PortOption),
-                          model.PrintInfo.FirmwareVersion, std::string(read.failedStep.key),
-                          parser.value(OutputOption)},
+        journalOperation(journaled,
+                         {JournalOperation::Read, portName, model.PrintInfo.FirmwareVersion,
+                          std::string(read.failedStep.key), projectFile},
                          done ? &model : nullptr, texts);
     }
-    if (!read.succeeded()) return exitCodeOf(read, "read");
-    return saveProject(parser.value(OutputOption), model);
+    if (!read.succeeded()) {
+        exitCodeOf(read, "read"); // the exchange told a failure; a cancelled read is told here
+        return std::nullopt;
+    }
+    return model;
 }
 
 int commandWrite(const QStringList& arguments) {

@@ -27,7 +27,9 @@ class PageTest : public ::testing::Test {
 
     ConfigurationModel model = StartupModel();
     LanguageTexts texts;
-    EditorContext context{model, texts, [this](const ModelChange& change, ChangeSource source) {
+    EditorContext context{model, texts,
+                          [this](const ModelChange& change, ChangeSource source,
+                                 const ChangeOrigin&) {
                               const ConfigurationModel before = model;
                               change(model);
                               if (model == before) return false;

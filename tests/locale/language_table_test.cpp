@@ -19,8 +19,8 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
-    EXPECT_EQ(languageKeysCount, 431u);
-    EXPECT_EQ(menuKeysCount, 88u);
+    EXPECT_EQ(languageKeysCount, 460u);
+    EXPECT_EQ(menuKeysCount, 92u);
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {
