@@ -53,11 +53,16 @@ CompareDialog::CompareDialog(const LanguageTexts& texts, Source source, QWidget*
     rows_->setUniformRowHeights(true);
     rows_->header()->setSectionResizeMode(QHeaderView::Interactive);
 
+    // A button the source does not offer stays out of the box, hidden.
     auto* buttons = new QDialogButtonBox(this);
-    write_->setVisible(source == Source::Device);
-    take_->setVisible(source != Source::Shown);
-    buttons->addButton(write_, QDialogButtonBox::ActionRole);
-    buttons->addButton(take_, QDialogButtonBox::ActionRole);
+    for (auto [button, offered] : {std::pair{write_, source == Source::Device},
+                                   std::pair{take_, source != Source::Shown}}) {
+        button->setParent(this);
+        if (offered)
+            buttons->addButton(button, QDialogButtonBox::ActionRole);
+        else
+            button->hide();
+    }
     QPushButton* close = namedButton("CompareClose", uiText(texts, "JOURNAL_BTN_CLOSE"));
     buttons->addButton(close, QDialogButtonBox::RejectRole);
 

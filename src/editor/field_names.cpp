@@ -354,7 +354,10 @@ int findNode(int kind, Record record, int number) {
 // The node of the field's page; the node of its record when that page has
 // no node for this record (the times of the arming record).
 int nodeOf(const FieldNameSpec& spec, const FieldPath& path) {
-    const int number = path.index >= 0 ? path.index + 1 : spec.owner;
+    // The phone book is one node for all its entries.
+    const int number = path.record == Record::Phone ? 0
+                       : path.index >= 0            ? path.index + 1
+                                                    : spec.owner;
     if (const int node = findNode(spec.kind, path.record, number); node >= 0) return node;
     switch (path.record) {
     case Record::Input:

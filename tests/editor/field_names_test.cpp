@@ -20,6 +20,9 @@ TEST(FieldNamesTest, EveryFieldHasANameOfItsOwnOnANode) {
     const LanguageTexts texts;
     std::set<QString> names;
     for (const FieldValue& field : FlattenModel(skarvion::testing::FullyConfiguredModel())) {
+        // The file's format name and version are no field of the configuration.
+        if (field.path == QLatin1String("format") || field.path == QLatin1String("version"))
+            continue;
         const FieldName name = NameField(field.path, texts);
         EXPECT_GE(name.node, 0) << field.path.toStdString();
         EXPECT_LT(name.node, static_cast<int>(SettingsTreeNodes().size()));
