@@ -83,9 +83,10 @@ void LayoutLines(const std::vector<std::string>& lines) {
 }
 
 void ExerciseModel(const ConfigurationModel& model) {
+    // Every model the program can hold exports to JSON that imports back to it.
     ConfigurationModel imported = StartupModel();
-    if (ModelFromJson(ModelToJson(model), imported).ok())
-        RequireSameModel(model, imported, "JSON export and import change the model");
+    Require(ModelFromJson(ModelToJson(model), imported).ok(), "an exported model does not import");
+    RequireSameModel(model, imported, "JSON export and import change the model");
     // Saved as a project file (when it fits one), it opens to what a device
     // write and read would give, print information included.
     const QByteArray project = ProjectFileBytes(model);

@@ -15,10 +15,14 @@
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
+#include "locale/failure_message.h"
 #include "locale/language_list.h"
 #include "model/windows1251.h"
+#include "project/configuration_loading.h"
+#include "sim/simulated_connection.h"
 #include "summary/report_preview.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,11 +30,14 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace skarvion {
@@ -40,25 +47,19 @@ namespace {
 constexpr int MinimumWidth = 660;
 constexpr int MinimumHeight = 480;
 
-QIcon standardIcon(const QString& action) {
-    static const std::map<QString, QStyle::StandardPixmap> icons{
-        {"ActNew", QStyle::SP_FileIcon},
-        {"ActOpen", QStyle::SP_DialogOpenButton},
-        {"ActSave", QStyle::SP_DialogSaveButton},
-        {"ActPrntPrev", QStyle::SP_FileDialogContentsView},
-        {"ActSetting", QStyle::SP_FileDialogDetailedView},
-        {"ActLanguage", QStyle::SP_FileDialogInfoView},
-        {"ActRead", QStyle::SP_ArrowDown},
-        {"ActWrite", QStyle::SP_ArrowUp},
-        {"ActContents", QStyle::SP_DialogHelpButton},
-        {"ActAbout", QStyle::SP_MessageBoxInformation},
-        {"ActCut", QStyle::SP_DialogDiscardButton},
-        {"ActCopy", QStyle::SP_FileLinkIcon},
-        {"ActPaste", QStyle::SP_DialogApplyButton},
-        {"ActDelete", QStyle::SP_TrashIcon},
-    };
-    const auto it = icons.find(action);
-    return it == icons.end() ? QIcon() : QApplication::style()->standardIcon(it->second);
+QIcon actionIcon(const ActionSpec& entry) {
+    return entry.icon == NoIcon ? QIcon() : QApplication::style()->standardIcon(entry.icon);
+}
+
+void applyShortcut(QAction& act, const Shortcut& shortcut) {
+    if (shortcut.standard != QKeySequence::UnknownKey)
+        act.setShortcuts(shortcut.standard);
+    else if (shortcut.keys) // alternatives separated by "; "
+        act.setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcut.keys)));
+}
+
+QString captionText(const LanguageTexts& texts, const Caption& caption) {
+    return caption.key ? uiText(texts, caption.key) : QString::fromLatin1(caption.fixed);
 }
 
 } // namespace
@@ -70,13 +71,26 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
       context_{session_.model(), texts_,
                [this](const ModelChange& change, ChangeSource source,
                       const ChangeOrigin& origin) {
-                   return session_.commitEdit(change, source, origin);
-               }},
-      port_(std::make_unique<SerialPortDriver>()) {
+                   const bool changed = session_.commitEdit(change, source, origin);
+                   updateHistoryActions();
+                   return changed;
+               }} {
     setObjectName("ApplicationForm");
     setMinimumSize(MinimumWidth, MinimumHeight);
     resize(900, 640);
     context_.treeStatesChanged = [this] { tree_->refresh(); };
+    // Typing into a text field or a number box is one undo step per field.
+    context_.typingControl = [] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!qobject_cast<const QLineEdit*>(focused) &&
+            !qobject_cast<const QAbstractSpinBox*>(focused) &&
+            !qobject_cast<const QTextEdit*>(focused) &&
+            !qobject_cast<const QPlainTextEdit*>(focused))
+            return std::string();
+        const QString name = focused->objectName();
+        return (name.isEmpty() ? QString::number(reinterpret_cast<quintptr>(focused), 16) : name)
+            .toStdString();
+    };
 
     createActions();
     createMenus();
@@ -89,15 +103,23 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     about_ = new AboutDialog(*launcher_, this);
     const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(stateDir);
-    simulator_ =
-        std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
-                                          QDir(stateDir).filePath("simulated-device.state"));
+    const QString simulatorState = QDir(stateDir).filePath("simulated-device.state");
+#ifdef Q_OS_WIN
+    // No pseudo-terminals on Windows: the simulated device runs inside the program.
+    port_ = std::make_unique<SerialPortDriver>(
+        sim::SimulatedDeviceFactory({}, simulatorState.toStdString()));
+    simulator_ = std::make_unique<SimulatedDevice>(
+        QString(), QString(), QString::fromStdString(std::string(sim::SimulatedPortName)));
+#else
+    port_ = std::make_unique<SerialPortDriver>();
+    simulator_ = std::make_unique<SimulatedDevice>(SimulatedDevice::findProgram(programDirectory()),
+                                                   simulatorState);
+#endif
     connect(options_, &SettingsDialog::simulatedDeviceRequested, this, [this](QString* terminal) {
         QString error;
         *terminal = simulator_->terminal(&error);
         if (terminal->isEmpty()) this->dialogs().showError(error);
     });
-    connectCommands();
     // Coming back to the program from another one rescans the ports and
     // reapplies the settings; the program's own dialogs closing does not.
     connect(
@@ -111,56 +133,48 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     refreshCurrentPage();
 }
 
+// The pages, the tree and the dialogs hold references to members of the
+// window, so they go first, while those members still live; the rest of the
+// children go with the window.
 MainWindow::~MainWindow() {
     delete journalWindow_; // its table reads through the journal's connection
     port_->close();
     recent_.save(preferences_, session_.fileName());
     preferences_.setWorkPath(session_.dialogDirectory);
     preferences_.sync();
-}
-
-QAction* MainWindow::action(const QString& name) const {
-    const auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
+    delete editCommands_;
+    delete takeCentralWidget();
+    delete about_;
+    delete audio_;
+    delete transfer_;
+    delete options_;
 }
 
 void MainWindow::createActions() {
     for (const ActionSpec& entry : WindowActions()) {
         auto* act = new QAction(this);
         act->setObjectName(entry.name);
-        act->setIcon(standardIcon(entry.name));
-        if (entry.standardKey != QKeySequence::UnknownKey)
-            act->setShortcuts(entry.standardKey);
-        else if (entry.shortcut)
-            act->setShortcut(QKeySequence(entry.shortcut));
+        act->setIcon(actionIcon(entry));
+        applyShortcut(*act, entry.shortcut);
         act->setCheckable(entry.checkable);
-        actions_[entry.name] = act;
+        act->setEnabled(entry.initially.enabled);
+        if (entry.handler) connect(act, &QAction::triggered, this, entry.handler);
+        actions_[static_cast<std::size_t>(entry.id)] = act;
     }
-    // Commands whose parts of the program come later stay disabled until then.
-    for (const char* pending : {"ActUndo", "ActRedo", "ActCut", "ActCopy", "ActPaste", "ActDelete",
-                                "ActPrint", "ActPrintSet", "ActContents", "ActHelp", "ActAbout"})
-        actions_[pending]->setEnabled(false);
 }
 
 void MainWindow::createMenus() {
     for (const MenuSpec& entry : WindowMenus()) {
         QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(entry.name);
-        menus_[static_cast<int>(entry.id)] = menu;
+        menus_[entry.id] = menu;
     }
     for (const ActionSpec& entry : WindowActions()) {
-        QMenu* menu = menus_[static_cast<int>(entry.menu)];
-        if (entry.name == QString("ActExit")) recentSeparator_ = menu->addSeparator();
-        menu->addAction(actions_[entry.name]);
+        QMenu* menu = menus_.at(entry.menu);
+        // The recent files go between this separator and Exit.
+        if (entry.id == ActionId::Exit) recentSeparator_ = menu->addSeparator();
+        menu->addAction(action(entry.id));
     }
-    // Export PDF… follows Print Preview in the File menu.
-    auto* exportPdf = new QAction(QStringLiteral("Export PDF…"), this);
-    exportPdf->setObjectName("ActExportPdf");
-    actions_["ActExportPdf"] = exportPdf;
-    QMenu* file = menus_[static_cast<int>(MenuId::File)];
-    const QList<QAction*> fileActions = file->actions();
-    const qsizetype preview = fileActions.indexOf(actions_["ActPrntPrev"]);
-    file->insertAction(fileActions.value(preview + 1), exportPdf);
 }
 
 void MainWindow::createToolBars() {
@@ -168,14 +182,14 @@ void MainWindow::createToolBars() {
         QToolBar* bar = addToolBar(QString());
         bar->setObjectName(entry.name);
         bar->setIconSize(QSize(16, 16));
-        toolBars_[static_cast<int>(entry.id)] = bar;
-        QAction* toggle = actions_[entry.toggleName];
+        toolBars_[entry.id] = bar;
+        QAction* toggle = action(entry.toggle);
         toggle->setChecked(true);
         connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
     }
     for (const ActionSpec& entry : WindowActions()) {
         if (entry.toolBar != ToolBarId::None)
-            toolBars_[static_cast<int>(entry.toolBar)]->addAction(actions_[entry.name]);
+            toolBars_.at(entry.toolBar)->addAction(action(entry.id));
     }
 }
 
@@ -198,54 +212,26 @@ void MainWindow::createCentralArea() {
     portLine_->installEventFilter(this);
 
     connect(tree_, &SettingsTreeView::nodeSelected, this, [this](int index) {
+        session_.sealUndoStep();
         pages_->dispatch(SettingsTreeNodes()[static_cast<std::size_t>(index)]);
     });
 
     // Cut, Copy, Paste and Delete act on the focused delay field or phone
     // list; a page being filled turns them off.
-    editCommands_ = new EditCommands(
-        {actions_["ActCut"], actions_["ActCopy"], actions_["ActPaste"], actions_["ActDelete"]},
-        this);
+    editCommands_ = new EditCommands({action(ActionId::Cut), action(ActionId::Copy),
+                                      action(ActionId::Paste), action(ActionId::Delete)},
+                                     this);
     connect(tree_, &SettingsTreeView::nodeSelected, editCommands_, &EditCommands::disableCommands);
-}
-
-void MainWindow::connectCommands() {
-    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-        {"ActNew", &MainWindow::commandNew},
-        {"ActOpen", &MainWindow::commandOpen},
-        {"ActSave", &MainWindow::commandSave},
-        {"ActSaveAs", &MainWindow::commandSaveAs},
-        {"ActClose", &MainWindow::commandClose},
-        {"ActExit", &MainWindow::commandExit},
-        {"ActRead", &MainWindow::commandRead},
-        {"ActWrite", &MainWindow::commandWrite},
-        {"ActJournal", &MainWindow::commandJournal},
-        {"ActPrntPrev", &MainWindow::commandPrintPreview},
-        {"ActExportPdf", &MainWindow::commandExportPdf},
-    };
-    for (const auto& [name, slot] : commands)
-        connect(actions_[name], &QAction::triggered, this, slot);
-    connect(actions_["ActSetting"], &QAction::triggered, this, [this] { commandSettings(false); });
-    connect(actions_["ActLanguage"], &QAction::triggered, this, [this] { commandSettings(true); });
-    connect(actions_["ActAbout"], &QAction::triggered, this, [this] { about_->exec(); });
-    connect(actions_["ActContents"], &QAction::triggered, this, [this] {
-        openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::Contents);
-    });
-    connect(actions_["ActHelp"], &QAction::triggered, this, [this] {
-        openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::WhatsNew);
-    });
 }
 
 void MainWindow::applyMenuTexts() {
     for (const ActionSpec& entry : WindowActions()) {
-        QAction* act = actions_[entry.name];
-        act->setText(uiText(texts_, entry.captionKey));
+        QAction* act = action(entry.id);
+        act->setText(captionText(texts_, entry.caption));
         act->setToolTip(entry.hintKey ? uiText(texts_, entry.hintKey) : act->text().remove('&'));
     }
-    for (const MenuSpec& entry : WindowMenus()) {
-        menus_[static_cast<int>(entry.id)]->setTitle(
-            entry.captionKey ? uiText(texts_, entry.captionKey) : QString(entry.fixedCaption));
-    }
+    for (const MenuSpec& entry : WindowMenus())
+        menus_.at(entry.id)->setTitle(captionText(texts_, entry.caption));
 }
 
 // Applies the language chosen in the settings to every text of the window.
@@ -295,8 +281,9 @@ void MainWindow::refreshPorts() {
     options_->setPorts(ports, simulator_->available());
     options_->loadStoredValues();
     const bool usable = !options_->selectedPort().isEmpty() || !ports.isEmpty();
-    actions_["ActRead"]->setEnabled(usable);
-    actions_["ActWrite"]->setEnabled(usable);
+    action(ActionId::Read)->setEnabled(usable);
+    action(ActionId::Write)->setEnabled(usable);
+    action(ActionId::CompareDevice)->setEnabled(usable);
     applyPort();
 }
 
@@ -312,7 +299,15 @@ void MainWindow::showPortLine() {
     portLine_->setText(line);
 }
 
-void MainWindow::commandSettings(bool languagePage) {
+void MainWindow::commandSettings() {
+    runSettings(false);
+}
+
+void MainWindow::commandLanguage() {
+    runSettings(true);
+}
+
+void MainWindow::runSettings(bool languagePage) {
     const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
                                                             : SettingsDialog::Page::General);
     if (accepted) {
@@ -327,14 +322,15 @@ void MainWindow::commandSettings(bool languagePage) {
 }
 
 void MainWindow::commandRead() {
-    readImage_.fill(0);
+    DeviceImage readImage{};
     ConfigurationModel read = session_.model();
-    const TransferResult result = transfer_->read(read, readImage_, *port_);
+    const TransferResult result = transfer_->read(read, readImage, *port_);
     const TransferOutcome outcome = result.outcome;
     if (outcome == TransferOutcome::Success) {
         // The device's configuration replaces the project's as an edit does,
         // so a different one is unsaved work.
         session_.commitEdit([&](ConfigurationModel& m) { m = std::move(read); });
+        updateHistoryActions();
         tree_->refresh();
     }
     port_->close();
@@ -350,18 +346,104 @@ void MainWindow::commandRead() {
 }
 
 void MainWindow::commandWrite() {
+    if (writeProject(true)) return;
+    // The user chose to compare first; the comparison offers the write again.
+    if (transfer_->compareChosen()) commandCompareDevice();
+}
+
+// Writes the project into the device; false when the user did not let it start.
+bool MainWindow::writeProject(bool offerCompare) {
+    transfer_->compareFirstCaption = offerCompare ? uiText(texts_, "COMPARE_FIRST") : QString();
     const TransferResult result = transfer_->write(session_.model(), WorkCode, *port_);
+    transfer_->compareFirstCaption.clear();
     const TransferOutcome outcome = result.outcome;
     port_->close();
-    if (outcome != TransferOutcome::Cancelled) {
-        const bool done = outcome == TransferOutcome::Success;
-        journalOperation({JournalOperation::Write,
-                          QString::fromStdString(port_->portName()),
-                          {},
-                          done ? std::string() : std::string(result.failedStep.key),
-                          session_.fileName()},
-                         &session_.model());
+    if (outcome == TransferOutcome::Cancelled) return false;
+    const bool done = outcome == TransferOutcome::Success;
+    journalOperation({JournalOperation::Write,
+                      QString::fromStdString(port_->portName()),
+                      {},
+                      done ? std::string() : std::string(result.failedStep.key),
+                      session_.fileName()},
+                     &session_.model());
+    return true;
+}
+
+// Reads the device as Read does, over a copy of the project so the open
+// configuration stays as it is, and shows what differs.
+void MainWindow::commandCompareDevice() {
+    DeviceImage readImage{};
+    ConfigurationModel device = session_.model();
+    const TransferResult result = transfer_->read(device, readImage, *port_);
+    port_->close();
+    if (result.outcome == TransferOutcome::Cancelled) return;
+    const bool done = result.outcome == TransferOutcome::Success;
+    journalOperation({JournalOperation::Read, QString::fromStdString(port_->portName()),
+                      device.PrintInfo.FirmwareVersion,
+                      done ? std::string() : std::string(result.failedStep.key),
+                      session_.fileName()},
+                     done ? &device : nullptr);
+    if (done)
+        showComparison(CompareDialog::Source::Device, device, uiText(texts_, "COMPARE_DEVICE"));
+}
+
+void MainWindow::commandCompareFile() {
+    const auto path = dialogs().chooseFileToOpen(session_.dialogDirectory);
+    if (!path) return;
+    const auto other = LoadConfiguration(*path);
+    if (!other.ok()) {
+        dialogs().showError(FailureMessage(other.failure(), texts_));
+        return;
     }
+    showComparison(CompareDialog::Source::File, *other, QFileInfo(*path).fileName());
+}
+
+void MainWindow::showComparison(CompareDialog::Source source, const ConfigurationModel& other,
+                                const QString& otherTitle) {
+    CompareDialog dialog(texts_, source, this);
+    dialog.compare(session_.model(), QFileInfo(session_.fileName()).fileName(), other, otherTitle);
+    connect(&dialog, &CompareDialog::nodeRequested, this, &MainWindow::showNode);
+    connect(&dialog, &CompareDialog::takeRequested, this, [&] {
+        session_.sealUndoStep();
+        session_.commitEdit([&](ConfigurationModel& m) { m = dialog.other(); });
+        session_.sealUndoStep();
+        updateHistoryActions();
+        refreshCurrentPage();
+        dialog.setCurrent(session_.model());
+    });
+    connect(&dialog, &CompareDialog::writeRequested, this, [&] {
+        if (writeProject(false)) dialog.accept();
+    });
+    dialog.exec();
+}
+
+// Selects a node of the tree and shows its page.
+void MainWindow::showNode(int index) {
+    tree_->refresh();
+    if (index >= 0 && index < static_cast<int>(SettingsTreeNodes().size()))
+        tree_->selectNode(index);
+    refreshCurrentPage();
+}
+
+void MainWindow::commandUndo() {
+    showHistoryStep(session_.undo());
+}
+
+void MainWindow::commandRedo() {
+    showHistoryStep(session_.redo());
+}
+
+// The page where the step was made comes back with the model it shows.
+void MainWindow::showHistoryStep(const std::optional<ChangeOrigin>& origin) {
+    if (!origin) return;
+    showNode(origin->node);
+    updateTitle();
+    updateHistoryActions();
+}
+
+void MainWindow::updateHistoryActions() {
+    action(ActionId::Undo)->setEnabled(session_.canUndo());
+    action(ActionId::Redo)->setEnabled(session_.canRedo());
 }
 
 // The journal of the settings, opened on first use; a shared database's
@@ -399,11 +481,22 @@ void MainWindow::commandJournal() {
     if (!journalWindow_) {
         journalWindow_ = new JournalWindow(journal(), texts_, this);
         journalWindow_->currentProject = [this] { return &session_.model(); };
+        journalWindow_->showComparison = [this](const ConfigurationModel& left,
+                                                const QString& leftTitle,
+                                                const ConfigurationModel& right,
+                                                const QString& rightTitle) {
+            auto* dialog = new CompareDialog(texts_, CompareDialog::Source::Shown, journalWindow_);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->compare(left, leftTitle, right, rightTitle);
+            connect(dialog, &CompareDialog::nodeRequested, this, &MainWindow::showNode);
+            dialog->show();
+        };
         connect(journalWindow_, &JournalWindow::openProject, this,
                 [this](const ConfigurationModel& model) {
                     if (!session_.newProject()) return;
                     // An untitled project holding the journal's configuration.
                     session_.commitEdit([&](ConfigurationModel& m) { m = model; });
+                    updateHistoryActions();
                     updateTitle();
                     refreshCurrentPage();
                 });
@@ -420,14 +513,34 @@ ReportPages MainWindow::reportPages() const {
     return LayOutReport({session_.model(), texts_, ToWindows1251(deviceType).value_or(Text())});
 }
 
+void MainWindow::commandPrintSetup() {
+    reportPrinter_.setUpPage(this);
+}
+
 void MainWindow::commandPrintPreview() {
-    ShowReportPreview(this, reportPages(), QFileInfo(session_.fileName()).fileName());
+    reportPrinter_.preview(this, reportPages(), QFileInfo(session_.fileName()).fileName());
+}
+
+void MainWindow::commandPrint() {
+    reportPrinter_.print(this, reportPages(), QFileInfo(session_.fileName()).fileName());
 }
 
 void MainWindow::commandExportPdf() {
     const QFileInfo project(session_.fileName());
     ExportReportPdf(this, reportPages(), project.fileName(),
                     QDir(session_.dialogDirectory).filePath(project.completeBaseName() + ".pdf"));
+}
+
+void MainWindow::commandHelpContents() {
+    openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::Contents);
+}
+
+void MainWindow::commandWhatsNew() {
+    openHelpFile(*launcher_, QCoreApplication::applicationDirPath(), HelpFile::WhatsNew);
+}
+
+void MainWindow::commandAbout() {
+    about_->exec();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -453,6 +566,7 @@ void MainWindow::commandAudioParameters() {
     if (!editAudioParameters(*audio_, edited).accepted) return;
     session_.commitEdit(
         [&](ConfigurationModel& m) { storeAudioParameters(m, audioParametersOf(edited)); });
+    updateHistoryActions();
 }
 
 void MainWindow::refreshCurrentPage() {
@@ -467,7 +581,7 @@ void MainWindow::updateTitle() {
 }
 
 void MainWindow::rebuildRecentMenu() {
-    QMenu* file = menus_[static_cast<int>(MenuId::File)];
+    QMenu* file = menus_.at(MenuId::File);
     for (QAction* old : recentActions_) {
         file->removeAction(old);
         old->deleteLater();
@@ -485,6 +599,7 @@ void MainWindow::rebuildRecentMenu() {
 
 void MainWindow::afterProjectReplaced() {
     updateTitle();
+    updateHistoryActions();
     tree_->collapseToFirstLevel();
     tree_->selectNode(0);
     refreshCurrentPage();
@@ -516,6 +631,7 @@ void MainWindow::commandSaveAs() {
 
 void MainWindow::commandClose() {
     if (!session_.close()) return;
+    updateHistoryActions();
     tree_->collapseToFirstLevel();
     refreshCurrentPage();
 }

@@ -4,6 +4,8 @@
 // status bar around one project.
 
 #include "app/message_box_dialogs.h"
+#include "app/window_actions.h"
+#include "editor/compare_dialog.h"
 #include "editor/editor_context.h"
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
@@ -11,11 +13,14 @@
 #include "project/project_session.h"
 #include "project/recent_files.h"
 #include "summary/report_layout.h"
+#include "summary/report_preview.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -54,7 +59,7 @@ class MainWindow : public QMainWindow {
     const LanguageTexts& texts() const { return texts_; }
     SettingsTreeView* tree() const { return tree_; }
     PageArea* pages() const { return pages_; }
-    QAction* action(const QString& name) const;
+    QAction* action(ActionId id) const { return actions_[static_cast<std::size_t>(id)]; }
 
     // The program's first argument.
     void openFromCommandLine(const QString& path);
@@ -65,6 +70,7 @@ class MainWindow : public QMainWindow {
 
     SettingsDialog* options() const { return options_; }
     SerialPortDriver& port() { return *port_; }
+    ReportPrinter& reportPrinter() { return reportPrinter_; }
 
     // Redraws the tree and shows the selected node's page again (the first
     // root's when none is selected).
@@ -75,11 +81,13 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The command table names the handlers below.
+    friend std::span<const ActionSpec> WindowActions();
+
     void createActions();
     void createMenus();
     void createToolBars();
     void createCentralArea();
-    void connectCommands();
     void applyMenuTexts();
     void applyLanguage();
     void updateTitle();
@@ -93,15 +101,34 @@ class MainWindow : public QMainWindow {
     void commandClose();
     void commandExit();
     void openRecent(const QString& path);
-    void commandSettings(bool languagePage);
+    void commandSettings();
+    void commandLanguage();
+    void runSettings(bool languagePage);
     void commandRead();
     void commandAudioParameters();
     void commandWrite();
+    void commandPrintSetup();
+    void commandUndo();
+    void commandRedo();
+    void showHistoryStep(const std::optional<ChangeOrigin>& origin);
+    void updateHistoryActions();
+    void commandCompareDevice();
+    void commandCompareFile();
+    // Shows `other` against the open project; Device and File offer to write
+    // or take it (taking is one undo step).
+    void showComparison(CompareDialog::Source source, const ConfigurationModel& other,
+                        const QString& otherTitle);
+    void showNode(int index);
+    bool writeProject(bool offerCompare);
     void commandJournal();
     Journal& journal();
     void journalOperation(const DeviceOperationReport& report, const ConfigurationModel* model);
     void commandPrintPreview();
+    void commandPrint();
     void commandExportPdf();
+    void commandHelpContents();
+    void commandWhatsNew();
+    void commandAbout();
     ReportPages reportPages() const;
 
     void refreshPorts();
@@ -121,7 +148,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<SerialPortDriver> port_;
     std::unique_ptr<SimulatedDevice> simulator_;
     std::unique_ptr<DesktopLauncher> launcher_;
-    DeviceImage readImage_{};
+    ReportPrinter reportPrinter_;
 
     SettingsTreeView* tree_ = nullptr;
     PageArea* pages_ = nullptr;
@@ -135,9 +162,9 @@ class MainWindow : public QMainWindow {
     JournalWindow* journalWindow_ = nullptr;
     QLabel* portLine_ = nullptr;
     QMenu* recentMenuAnchor_ = nullptr;
-    std::map<QString, QAction*> actions_;
-    std::map<int, QMenu*> menus_;
-    std::map<int, QToolBar*> toolBars_;
+    std::array<QAction*, ActionCount> actions_{};
+    std::map<MenuId, QMenu*> menus_;
+    std::map<ToolBarId, QToolBar*> toolBars_;
     std::vector<QAction*> recentActions_;
     QAction* recentSeparator_ = nullptr;
     bool exiting_ = false;

@@ -1,6 +1,9 @@
 #include "cli/cli_support.h"
 
 #include "locale/failure_message.h"
+#include "locale/ini_file.h"
+#include "project/atomic_save.h"
+#include "project/input_file.h"
 #include "project/project_file.h"
 
 #include <QFileInfo>
@@ -17,6 +20,46 @@ QString oneLine(QString text) {
     text.replace('\n', ' ');
     text.replace('\r', ' ');
     return text.simplified();
+}
+
+// An option given twice leaves the reader to guess which one counts.
+bool rejectRepeatedOptions(const QCommandLineParser& parser, const QString& command) {
+    const QStringList names = parser.optionNames();
+    for (const QString& name : names) {
+        if (names.count(name) > 1 || parser.values(name).size() > 1) {
+            fail(ExitBadInput, QString("%1: option %2%3 is given more than once")
+                                   .arg(command, name.size() == 1 ? "-" : "--", name));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+// An output that names an input would be replaced by what was read from it.
+bool rejectOutputOverInput(const QCommandLineParser& parser, const QString& command) {
+    const QStringList names = parser.optionNames();
+    if (!names.contains("o") && !names.contains("output")) return true;
+    const QString output = parser.value(names.contains("o") ? "o" : "output");
+    QStringList inputs = parser.positionalArguments();
+    if (names.contains("language")) inputs.append(parser.value("language"));
+    for (const QString& input : inputs) {
+        if (output == StandardOutputName || !sameFile(output, input)) continue;
+        fail(ExitBadInput,
+             QString("%1: the output %2 is also an input of the command").arg(command, output));
+        return false;
+    }
+    return true;
+}
+
+// A language file is text: single-byte or UTF-8, or UTF-16 with its byte-order
+// mark, where NUL bytes belong to the characters.
+bool isText(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || !bytes.contains('\0');
 }
 
 } // namespace
@@ -57,26 +100,35 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                                .arg(positional));
         return false;
     }
-    return true;
+    return rejectRepeatedOptions(parser, command) && rejectOutputOverInput(parser, command);
 }
 
 Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,
                            LanguageTexts& texts) {
     if (!parser.isSet(option)) return {};
     const QString path = parser.value(option);
-    if (!QFileInfo(path).isFile()) return Failure{{}, path, {}, "no such language file"};
-    texts.applyLanguageFile(path, QString());
+    const auto bytes = ReadInputFile(path, {IniFile::MaxFileSize, "a language file"});
+    if (!bytes.ok()) return static_cast<const Failure&>(bytes.failure());
+    if (!isText(*bytes)) return Failure{{}, path, {}, "is not a text file"};
+    const IniFile file =
+        IniFile::fromBytes(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    if (!file.hasSection("Language") && !file.hasSection("Menu"))
+        return Failure{{}, path, {}, "holds no language texts (no [Language] or [Menu] section)"};
+    texts.applyLanguageProfile(file, QString());
     return {};
 }
 
-int saveProject(const QString& path, const ConfigurationModel& model) {
-    const Status saved = WriteProjectFile(path, model);
-    return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
+Status writeOutput(const QString& output, const QByteArray& bytes) {
+    if (output != StandardOutputName) return SaveAtomically(output, bytes);
+    printOut(bytes); // a failure is told once, when the run ends
+    return {};
 }
 
-void printOut(const QByteArray& bytes) {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+int saveProject(const QString& output, const ConfigurationModel& model) {
+    if (const Status room = CheckProjectFileRoom(model); !room.ok())
+        return fail(ExitBadInput, room.failure());
+    const Status saved = writeOutput(output, ProjectFileBytes(model));
+    return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
 }
 
 } // namespace skarvion::cli

@@ -1,12 +1,15 @@
 #pragma once
 
 // What the commands of skarvion-cli share: exit codes, one-line errors,
-// argument parsing, the language option and saving project files.
+// argument parsing, the language option, and writing results to a file or to
+// standard output.
 
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
 #include "model/result.h"
 #include "project/configuration_loading.h"
+
+#include "cli/standard_output.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -16,6 +19,9 @@
 namespace skarvion::cli {
 
 enum ExitCode { ExitSuccess = 0, ExitFailed = 1, ExitBadInput = 2 };
+
+// The output name that stands for standard output.
+inline constexpr const char* StandardOutputName = "-";
 
 // Prints "skarvion-cli: message" on standard error and returns `code`.
 int fail(int code, const QString& message);
@@ -31,18 +37,24 @@ int failLoading(const LoadFailure& failure);
 void warn(const QString& message);
 
 // Parses a command's arguments; on a usage error prints it and returns false.
-// `positional` is the number of file arguments the command takes.
+// `positional` is the number of file arguments the command takes. An option
+// given twice is a usage error, and so is an output (-o) that names one of
+// the command's inputs (its file arguments and --language).
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, int positional);
 
 // Reads the language file the option names, if it is given, into the texts.
+// A file that cannot be read, is not text or holds no language texts fails.
 Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,
                            LanguageTexts& texts);
 
-// Writes the model as a project file, reporting a failure as an exit code.
-int saveProject(const QString& path, const ConfigurationModel& model);
+// Writes bytes to the output the user named: standard output for "-" (whose
+// failure is told when the run ends, see finishStandardOutput), else the
+// file, as SaveAtomically writes it.
+Status writeOutput(const QString& output, const QByteArray& bytes);
 
-// Standard output as UTF-8 text or raw bytes.
-void printOut(const QByteArray& bytes);
+// Writes the model as a project file to the output, reporting a failure as
+// an exit code; print information too long for a project file is bad input.
+int saveProject(const QString& output, const ConfigurationModel& model);
 
 } // namespace skarvion::cli

@@ -9,9 +9,13 @@
 #include "journal/journal_recording.h"
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
+#include "link/link_texts.h"
 #include "link/serial_port_driver.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
+#include "project/atomic_save.h"
+
+#include <cstdio>
 
 namespace skarvion::cli {
 
@@ -48,17 +52,24 @@ void journalOperation(bool wanted, const DeviceOperationReport& report,
     if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
 }
 
-// The exchange has told the user of a failure on the terminal already.
-int exitCodeOf(const TransferResult& result, const QString& command) {
+// Tells how the transfer ended: its closing message on success; on failure
+// one line with the port, the step that failed and the closing message.
+int reportTransfer(const TransferResult& result, const QString& command, const QString& port,
+                   const TerminalTransferView& view) {
     switch (result.outcome) {
     case TransferOutcome::Success:
+        std::fprintf(stderr, "%s\n", view.closingText().toLocal8Bit().constData());
         return ExitSuccess;
     case TransferOutcome::Cancelled:
         return fail(ExitFailed, command + ": cancelled, nothing was sent");
     case TransferOutcome::Failure:
         break;
     }
-    return ExitFailed;
+    // A port that would not open is the reason, not the silence that followed.
+    const FailedStep& step = result.failedStep;
+    const QString why = step.detail.empty() ? view.resolve(FailedStepText(step))
+                                            : QString::fromStdString(step.detail);
+    return fail(ExitFailed, port + ": " + why + ": " + view.closingText());
 }
 
 } // namespace
@@ -89,12 +100,19 @@ int commandRead(const QStringList& arguments) {
         return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitFailed, applied.failure());
+        return fail(ExitBadInput, applied.failure());
+    // What can be known before the device is touched is checked first, so
+    // that a read is not done for nothing.
+    const QString output = parser.value(OutputOption);
+    if (output != StandardOutputName) {
+        if (const Status usable = CheckOutputTarget(output); !usable.ok())
+            return fail(ExitFailed, usable.failure());
+    }
 
-    const auto model = readDevice(parser.value(PortOption), texts, *journaled,
-                                  parser.value(OutputOption), StartupModel());
+    const auto model = readDevice(parser.value(PortOption), texts, *journaled, output,
+                                  StartupModel());
     if (!model) return ExitFailed;
-    return saveProject(parser.value(OutputOption), *model);
+    return saveProject(output, *model);
 }
 
 std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,
@@ -113,10 +131,7 @@ std::optional<ConfigurationModel> readDevice(const QString& portName, const Lang
                           std::string(read.failedStep.key), projectFile},
                          done ? &model : nullptr, texts);
     }
-    if (!read.succeeded()) {
-        exitCodeOf(read, "read"); // the exchange told a failure; a cancelled read is told here
-        return std::nullopt;
-    }
+    if (reportTransfer(read, "read", portName, transfer.view) != ExitSuccess) return std::nullopt;
     return model;
 }
 
@@ -132,24 +147,25 @@ int commandWrite(const QStringList& arguments) {
     if (!journaled) return ExitBadInput;
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitFailed, applied.failure());
+        return fail(ExitBadInput, applied.failure());
     const auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
 
+    const QString portName = parser.value(PortOption);
     SerialPortDriver port;
-    port.setPortName(parser.value(PortOption).toStdString());
+    port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
     const TransferResult written = WriteDevice(*loaded, WorkCode, port, transfer.environment);
     if (written.outcome != TransferOutcome::Cancelled) {
         journalOperation(*journaled,
                          {JournalOperation::Write,
-                          parser.value(PortOption),
+                          portName,
                           {},
                           std::string(written.failedStep.key),
                           parser.positionalArguments().first()},
                          &*loaded, texts);
     }
-    return exitCodeOf(written, "write");
+    return reportTransfer(written, "write", portName, transfer.view);
 }
 
 } // namespace skarvion::cli

@@ -76,7 +76,10 @@ int commandDiff(const QStringList& arguments) {
     // Against a device only what it holds counts, so a site that was written
     // the file compares equal.
     const std::vector<FieldChange> changes = fromDevice ? DiffWithDevice(*a, b) : DiffModels(*a, b);
-    printOut(differenceLines(changes, parser.isSet(LabelsOption), texts));
+    // Like diff, trouble is 2, so that it is not read as "they differ".
+    if (!printOut(differenceLines(changes, parser.isSet(LabelsOption), texts)) &&
+        standardOutputFailed())
+        return ExitBadInput;
     return changes.empty() ? ExitSuccess : ExitFailed;
 }
 

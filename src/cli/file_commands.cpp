@@ -5,9 +5,9 @@
 
 #include "model/device_image.h"
 #include "model/model_operations.h"
-#include "project/atomic_save.h"
 #include "project/configuration_loading.h"
 #include "project/model_json.h"
+#include "project/project_file.h"
 
 namespace skarvion::cli {
 
@@ -31,11 +31,9 @@ QByteArray hexDump(const DeviceImage& image) {
 
 // Writes to the -o file, or to standard output without one.
 int writeResult(const QCommandLineParser& parser, const QByteArray& bytes) {
-    if (!parser.isSet(OutputOption)) {
-        printOut(bytes);
-        return ExitSuccess;
-    }
-    const Status saved = SaveAtomically(parser.value(OutputOption), bytes);
+    const QString output =
+        parser.isSet(OutputOption) ? parser.value(OutputOption) : QString(StandardOutputName);
+    const Status saved = writeOutput(output, bytes);
     return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
 }
 
@@ -74,9 +72,17 @@ int commandImport(const QStringList& arguments) {
         return ExitBadInput;
     const QString input = parser.positionalArguments().first();
     if (!IsJsonFileName(input)) return fail(ExitBadInput, input + ": import reads a .json file");
-    const auto loaded = LoadConfiguration(input, ConfigurationFileKind::Json);
+    std::vector<JsonWarning> warnings;
+    const auto loaded = LoadConfiguration(input, ConfigurationFileKind::Json, &warnings);
     if (!loaded.ok()) return failLoading(loaded.failure());
-    for (const JsonWarning& warning : ConsistencyWarnings(*loaded))
+    if (const Status room = CheckProjectFileRoom(*loaded); !room.ok()) {
+        Failure failure = room.failure();
+        failure.subject = input;
+        return fail(ExitBadInput, failure);
+    }
+    const std::vector<JsonWarning> contradictions = ConsistencyWarnings(*loaded);
+    warnings.insert(warnings.end(), contradictions.begin(), contradictions.end());
+    for (const JsonWarning& warning : warnings)
         warn(input + ": " + warning.path + ": " + warning.message);
     return saveProject(parser.value(OutputOption), *loaded);
 }

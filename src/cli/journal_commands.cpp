@@ -10,7 +10,6 @@
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
 #include "model/windows1251.h"
-#include "project/atomic_save.h"
 #include "project/configuration_loading.h"
 #include "project/model_json.h"
 
@@ -170,7 +169,7 @@ int showEntry(const QStringList& arguments) {
         return ExitSuccess;
     }
     if (!IsJsonFileName(output)) return saveProject(output, *restored);
-    const Status saved = SaveAtomically(output, ModelToJson(*restored));
+    const Status saved = writeOutput(output, ModelToJson(*restored));
     return saved.ok() ? ExitSuccess : fail(ExitFailed, saved.failure());
 }
 

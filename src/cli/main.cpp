@@ -7,8 +7,12 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace skarvion::cli {
 
@@ -31,26 +35,46 @@ const CliCommand commandTable[] = {
 };
 
 void printHelp() {
-    std::printf("Usage: skarvion-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+    QByteArray help = "Usage: skarvion-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
     for (const CliCommand& command : Commands())
-        std::printf("  %-8s %s\n", command.name, command.usage);
-    std::printf("\nFILE arguments ending in .json are JSON configurations, others project files.\n"
-                "Exit codes: 0 success, 1 the operation failed, 2 bad usage or bad input.\n");
+        help += QString("  %1 %2\n").arg(command.name, -8).arg(command.usage).toUtf8();
+    help += "\nFILE arguments ending in .json are JSON configurations, others project files;\n"
+            "-o - writes to standard output.\n"
+            "Exit codes: 0 success, 1 the operation failed, 2 bad usage or bad input.\n";
+    printOut(help);
 }
 
-} // namespace
-
-std::span<const CliCommand> Commands() {
-    return commandTable;
+// The argument with every byte outside ASCII written as \xNN.
+QString escaped(const QByteArray& argument) {
+    QString text;
+    for (char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte < 0x80 ? QString(QChar(byte)) : "\\x" + QString::number(byte, 16).toUpper();
+    }
+    return text;
 }
 
-} // namespace skarvion::cli
+// The arguments reach the program as bytes, and file names go back to the
+// system as the UTF-8 of their text; an argument that is not UTF-8 would name
+// another file, so it is refused. (Windows hands over the text itself.)
+bool argumentsAreText(int argc, char* argv[]) {
+#ifdef Q_OS_UNIX
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        if (QString::fromLocal8Bit(raw).toLocal8Bit() == raw) continue;
+        fail(ExitBadInput, QString("argument %1 (%2) is not UTF-8 text; a file name must be")
+                               .arg(i)
+                               .arg(escaped(raw)));
+        return false;
+    }
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return true;
+}
 
-int main(int argc, char* argv[]) {
-    using namespace skarvion::cli;
-    if (argc > 1 && std::strcmp(argv[1], "report") == 0) return runReportProgram(argc, argv);
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
+int runCommand(QStringList arguments) {
     if (arguments.isEmpty() || arguments.first() == "help" || arguments.first() == "--help" ||
         arguments.first() == "-h") {
         printHelp();
@@ -63,4 +87,26 @@ int main(int argc, char* argv[]) {
         return command.run(arguments);
     }
     return fail(ExitBadInput, "unknown command '" + name + "', see 'skarvion-cli help'");
+}
+
+} // namespace
+
+std::span<const CliCommand> Commands() {
+    return commandTable;
+}
+
+} // namespace skarvion::cli
+
+int main(int argc, char* argv[]) {
+    using namespace skarvion::cli;
+#ifdef Q_OS_WIN
+    // Outputs are the same bytes as on other systems: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    keepRunningWhenTheReaderQuits();
+    if (!argumentsAreText(argc, argv)) return ExitBadInput;
+    if (argc > 1 && std::strcmp(argv[1], "report") == 0)
+        return finishStandardOutput(runReportProgram(argc, argv));
+    QCoreApplication app(argc, argv);
+    return finishStandardOutput(runCommand(app.arguments().mid(1)));
 }

@@ -44,22 +44,28 @@ int commandReport(const QStringList& arguments) {
 
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitFailed, applied.failure());
+        return fail(ExitBadInput, applied.failure());
 
     const QString input = parser.positionalArguments().first();
     const auto loaded = LoadConfiguration(input);
     if (!loaded.ok()) return failLoading(loaded.failure());
 
-    const ReportPages pages = LayOutReport({*loaded, texts, {}});
-    const Status written =
-        WriteReportPdf(parser.value(OutputOption), pages, QFileInfo(input).fileName());
+    const QString output = parser.value(OutputOption);
+    const QByteArray pdf =
+        ReportPdf(LayOutReport({*loaded, texts, {}}), QFileInfo(input).fileName());
+    if (pdf.isEmpty()) return fail(ExitFailed, output + ": the report could not be painted");
+    const Status written = writeOutput(output, pdf);
     return written.ok() ? ExitSuccess : fail(ExitFailed, written.failure());
 }
 
 // Runs the report command in a GUI application of its own; without a chosen
 // platform it paints off screen, so no display is needed.
 int runReportProgram(int argc, char* argv[]) {
+#ifndef Q_OS_WIN
+    // No display needed. Windows keeps its own platform: only it has the
+    // system's fonts there, and it needs no display either.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qInstallMessageHandler(keepErrorsOnly);
     QGuiApplication app(argc, argv);
     return commandReport(app.arguments().mid(2));

@@ -27,7 +27,7 @@ int commandSummary(const QStringList& arguments) {
 
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, language, texts); !applied.ok())
-        return fail(ExitFailed, applied.failure());
+        return fail(ExitBadInput, applied.failure());
 
     const auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());

@@ -69,12 +69,11 @@ void TerminalTransferView::endBarLine() {
     barShown_ = false;
 }
 
-// Information and error boxes are the exchange's own complaints; the closing
-// box of a transfer reads as a plain status line.
+// The information and error boxes tell the failed step, which the command's
+// closing line names anyway; the closing box is kept for that line.
 void TerminalTransferView::showMessage(MessageKind kind, LinkText text) {
     endBarLine();
-    writeErr((kind == MessageKind::Plain ? QString() : QString("skarvion-cli: ")) + resolve(text) +
-             '\n');
+    if (kind == MessageKind::Plain) closing_ = resolve(text);
     drawnPercent_ = -1;
 }
 

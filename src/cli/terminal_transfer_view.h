@@ -1,7 +1,8 @@
 #pragma once
 
 // The transfer dialog on a terminal: the step text and a bar on standard
-// error, the exchange's messages as lines, the write question on stdin.
+// error, the write question on stdin. The exchange's messages are kept, not
+// printed: the command ends with one line that tells the outcome.
 
 #include "link/link_interfaces.h"
 #include "locale/language_texts.h"
@@ -21,8 +22,13 @@ class TerminalTransferView : public ProgressSink, public StepTextSink, public Me
     void showMessage(MessageKind kind, LinkText text) override;
     bool confirm(LinkText question) override;
 
-  private:
+    // The text in the chosen language (trimmed).
     QString resolve(LinkText text) const;
+    // The closing message of the transfer ("Чтение - завершено"), empty until
+    // it was shown.
+    const QString& closingText() const { return closing_; }
+
+  private:
     void drawBar();
     void endBarLine();
 
@@ -33,6 +39,7 @@ class TerminalTransferView : public ProgressSink, public StepTextSink, public Me
     int position_ = 0;
     int drawnPercent_ = -1;
     bool barShown_ = false;
+    QString closing_;
 };
 
 } // namespace skarvion::cli

@@ -121,6 +121,14 @@ AboutDialog::AboutDialog(DesktopLauncher& launcher, QWidget* parent)
         textLabel(QStringLiteral("Version 6.2x.02"), QStringLiteral("LabelVersion"), this));
     layout->addWidget(textLabel(QStringLiteral("\u00a9 2004-2025 Skarvion Systems"),
                                 QStringLiteral("LabelCopyright"), this));
+    // The licence: the program's, and the one Qt is used under (its libraries
+    // are linked dynamically and can be replaced).
+    auto* licence = textLabel(
+        QStringLiteral("Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later).\n"
+                       "Uses the Qt libraries under the GNU LGPL version 3."),
+        QStringLiteral("LabelLicence"), this);
+    licence->setAccessibleName(licence->text());
+    layout->addWidget(licence);
     layout->addWidget(mail);
     layout->addWidget(web);
     layout->addWidget(textLabel(QStringLiteral("Для версий 2050 5.20-5.29, 6.20-6.29, 7.20-7.29"),

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 namespace skarvion {
@@ -29,9 +28,12 @@ class EditorPage : public QWidget {
     EditorContext& context_;
 };
 
-using PageFactory = std::function<std::unique_ptr<EditorPage>(EditorContext&)>;
+// The page's object name; empty for PageId::None.
+const char* PageName(PageId id);
 
-// The page of that name, or an empty page when it is not built.
-std::unique_ptr<EditorPage> CreatePage(const QString& name, EditorContext& context);
+// Makes the page, named with its object name. Every page but PageId::None is
+// registered; asking for another is a programming fault that asserts in a
+// debug build and otherwise gives a page saying so.
+std::unique_ptr<EditorPage> CreatePage(PageId id, EditorContext& context);
 
 } // namespace skarvion

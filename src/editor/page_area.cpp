@@ -7,12 +7,12 @@ PageArea::PageArea(EditorContext& context, QWidget* parent)
     setObjectName("Notebook1");
 }
 
-EditorPage* PageArea::page(const QString& name) {
-    auto it = pages_.find(name);
+EditorPage* PageArea::page(PageId id) {
+    auto it = pages_.find(id);
     if (it == pages_.end()) {
-        EditorPage* created = CreatePage(name, context_).release();
+        EditorPage* created = CreatePage(id, context_).release();
         addWidget(created);
-        it = pages_.emplace(name, created).first;
+        it = pages_.emplace(id, created).first;
     }
     return it->second;
 }
@@ -38,9 +38,9 @@ int treeIndexOf(const TreeNode& node) {
 void PageArea::dispatch(const TreeNode& node) {
     context_.current = {node.kind, node.input, node.output};
     context_.currentNode = treeIndexOf(node);
-    const QString name = NodePageName(node.kind);
-    if (name.isEmpty()) return;
-    EditorPage* target = page(name);
+    const PageId id = NodePage(node.kind);
+    if (id == PageId::None) return;
+    EditorPage* target = page(id);
     target->fill();
     setCurrentWidget(target);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The page area on the right of the main window: one page per page name,
-// made when first shown, brought to front by the page dispatch.
+// The page area on the right of the main window: one widget per page, made
+// when first shown, brought to front by the page dispatch.
 
 #include "editor/editor_page.h"
 
@@ -21,12 +21,12 @@ class PageArea : public QStackedWidget {
     // without a page of their own leave the shown page in front.
     void dispatch(const TreeNode& node);
 
-    EditorPage* page(const QString& name);
+    EditorPage* page(PageId id);
     EditorPage* currentPage() const;
 
   private:
     EditorContext& context_;
-    std::map<QString, EditorPage*> pages_;
+    std::map<PageId, EditorPage*> pages_;
 };
 
 } // namespace skarvion

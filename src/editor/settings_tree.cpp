@@ -118,178 +118,105 @@ std::string withOwner(const char* key, const char* ownerKey, const LanguageTexts
     return fill(texts.text(key), texts.text(ownerKey));
 }
 
-struct CaptionRule {
-    int kind;
-    const char* key;
-    enum { Plain, NumberedOutput, NumberedInput, Channel, Periodic, Voltage } form;
-    const char* fixed = nullptr; // panel caption of channels; whole caption when key is null
-};
-
-// clang-format off
-const CaptionRule captionRules[] = {
-    {KindSettings, "TREEINFO", CaptionRule::Plain},
-    {KindWorkMode, "TREEWORK_MODE", CaptionRule::Plain},
-    {KindInput, "TREEINPUT", CaptionRule::NumberedInput},
-    {KindOutput, "TREEOUTPUT", CaptionRule::NumberedOutput},
-    {KindTest, "TREETEST", CaptionRule::Plain},
-    {KindInputTime, "TREETIME", CaptionRule::Channel},
-    {KindReport, "TREEREPORT", CaptionRule::Plain},
-    {KindPin, "TREEPIN", CaptionRule::Plain},
-    {KindPhoneBook, "TREEPHONE", CaptionRule::Plain},
-    {KindSms, "TREESMSTEXT", CaptionRule::Channel, "\xD2\xE5\xEA\xF1\xF2 SMS "}, // "Текст SMS "
-    {KindAlarm, "TREEALARMTEXT", CaptionRule::Channel, "ALARM "},
-    {KindClip, "TREECLIPTEXT", CaptionRule::Channel, "CLIP "},
-    {KindData, "TREEDATATEXT", CaptionRule::Channel, "DATA "},
-    {KindSignal, "TREESIGNAL", CaptionRule::NumberedInput},
-    {KindGsmTest, nullptr, CaptionRule::Plain, "GSM"},
-    {KindPeriodicTest, "TREEPERTEST", CaptionRule::Plain},
-    {KindPeriodicTime, "TREETIME", CaptionRule::Periodic},
-    {KindPeriodicSms, "TREESMSTEXT", CaptionRule::Periodic},
-    {KindPeriodicClip, "TREECLIPTEXT", CaptionRule::Periodic},
-    {KindPeriodicData, "TREEDATATEXT", CaptionRule::Periodic},
-    {KindGsmLevel, "TREEGSMLEVEL", CaptionRule::Plain},
-    {KindGsmReports, "TREEREPGSMTST", CaptionRule::Plain},
-    {KindGsmSms, "TREEGSM_SMS", CaptionRule::Plain},
-    {KindGsmClip, "TREEGSM_CLIP", CaptionRule::Plain},
-    {KindGsmData, "TREEGSM_DATA", CaptionRule::Plain},
-    {KindGsmTime, "TREEGSMTIME", CaptionRule::Plain},
-    {KindVoltageTest, "TREEVOLTAGETST", CaptionRule::Plain},
-    {KindVoltageReports, "TREEVL_TST_REP", CaptionRule::Plain},
-    {KindVoltageSettings, "TREEVL_TST_SET", CaptionRule::Plain},
-    {KindVoltageClip, "TREECLIPTEXT", CaptionRule::Voltage},
-    {KindVoltageData, "TREEDATATEXT", CaptionRule::Voltage},
-    {KindVoltageSms, "TREESMSTEXT", CaptionRule::Voltage},
-    {KindSmsCentre, "TREESMSCENTRE", CaptionRule::Plain},
-    {KindPrintInfo, "TREEPRNTINFO", CaptionRule::Plain},
-    {KindSerialNumber, "TREEPRNTSNUM", CaptionRule::Plain},
-    {KindComment, "TREEPRNCOMMEN", CaptionRule::Plain},
-    {KindSimPhone, "TREEPRNSIMPH", CaptionRule::Plain},
-    {KindSimRegNumber, "TREEPRNTRNUM", CaptionRule::Plain},
-    {KindFirmware, "TREEFWAREVERS", CaptionRule::Plain},
-    {KindOutputMode, "TREEOUTTYPE", CaptionRule::NumberedOutput},
-    {KindOutputControlSms, "TREECONTRSMS", CaptionRule::NumberedOutput},
-    {KindOutputAnswerSms, "TREEANSWSMS", CaptionRule::NumberedOutput},
-    {KindOutputStart, "TREEOUTSMODE", CaptionRule::NumberedOutput},
-    {KindOutputTimes, "TREEOUTTIME", CaptionRule::NumberedOutput},
-    {KindPeriodicReports, "TREEREPPERTST", CaptionRule::Plain},
-    {KindRequest, "TREEZAP", CaptionRule::Plain},
-    {KindExternalPanel, nullptr, CaptionRule::Plain, "\xC2\xED\xE5\xF8\xED\xFF\xFF \xCA\xCF"}, // "Внешняя КП"
-};
-// clang-format on
-
-struct PageRule {
-    int kind;
-    const char* page;
-};
-
-const PageRule pageRules[] = {
-    {KindSettings, "Info"},
-    {KindWorkMode, "CPanel_Mode"},
-    {KindInput, "Input"},
-    {KindOutput, "Output"},
-    {KindTest, "TestBlockInfo"},
-    {KindInputTime, "Time"},
-    {KindReport, "InReport"},
-    {KindPin, "Pin"},
-    {KindPhoneBook, "Phone"},
-    {KindSms, "SMS_Text"},
-    {KindAlarm, "ALARM_Set"},
-    {KindExtraInfo, "DopParam234"},
-    {KindClip, "CLIP_Set"},
-    {KindData, "DATA_Set"},
-    {KindSignal, "Signal"},
-    {KindGsmTest, "TestInformation"},
-    {KindPeriodicTest, "TestInformation"},
-    {KindPeriodicTime, "TestTime"},
-    {KindPeriodicSms, "PerSMSText"},
-    {KindPeriodicClip, "PerCLIPSet"},
-    {KindPeriodicData, "PerDATASet"},
-    {KindGsmLevel, "GSMSignal"},
-    {KindGsmReports, "GSM_Reports"},
-    {KindGsmSms, "GSMSMS_Text"},
-    {KindGsmClip, "GSM_CLIP"},
-    {KindGsmData, "TestInformation"},
-    {KindGsmTime, "GSMNet_Time"},
-    {KindVoltageTest, "TestBlockInfo"},
-    {KindVoltageReports, "VoltageRep"},
-    {KindVoltageSettings, "VoltageAC_DC_Set"},
-    {KindVoltageClip, ""},
-    {KindVoltageData, "VoltDATA"},
-    {KindVoltageSms, "VoltSMS"},
-    {KindSmsCentre, "SMSCentre"},
-    {KindPrintInfo, "PrintInfo_Rep"},
-    {KindSerialNumber, "PrintInfoSNum"},
-    {KindComment, "PrintInfoComment"},
-    {KindSimPhone, "PrintInfoSIMPh"},
-    {KindSimRegNumber, "PrintInfoRegNum"},
-    {KindFirmware, "PrintFWareVersion"},
-    {KindOutputMode, "OutputType"},
-    {KindOutputControlSms, "OutSMSControl"},
-    {KindOutputAnswerSms, "OutSMSAnswer"},
-    {KindOutputStart, "OutStart"},
-    {KindOutputTimes, "OUT_TIME"},
-    {KindPeriodicReports, "PerReports"},
-    {KindRequest, "zapros"},
-    {KindExternalPanel, "CROW Adapter"},
-};
-
-// The methods mask that drives a channel node, or null for other nodes.
-const Byte* ownerMethods(const TreeNode& node, const ConfigurationModel& m) {
-    switch (node.kind) {
-    case KindSms:
-    case KindAlarm:
-    case KindClip:
-    case KindData:
-        return &m.input(node.input).ReportMethods;
-    case KindPeriodicSms:
-    case KindPeriodicClip:
-    case KindPeriodicData:
-        return &m.TestMethods;
-    case KindGsmSms:
-    case KindGsmClip:
-    case KindGsmData:
-        return &m.GsmMethods;
-    case KindVoltageSms:
-    case KindVoltageClip:
-    case KindVoltageData:
-        return &m.VoltMethods;
-    default:
-        return nullptr;
-    }
-}
-
-Byte channelBit(int kind) {
-    switch (kind) {
-    case KindAlarm:
-        return MethodAlarm;
-    case KindSms:
-    case KindPeriodicSms:
-    case KindGsmSms:
-    case KindVoltageSms:
-        return MethodSms;
-    case KindClip:
-    case KindPeriodicClip:
-    case KindGsmClip:
-    case KindVoltageClip:
-        return MethodClip;
-    default:
-        return MethodData;
-    }
-}
-
-bool channelOn(const TreeNode& node, const ConfigurationModel& m) {
-    const Byte* methods = ownerMethods(node, m);
-    return methods && (*methods & channelBit(node.kind));
-}
-
 // Input 1 serves as the panel's arming input.
 bool inputOneHanded(const ConfigurationModel& m) {
     return m.OperatingMode == ControlPanelMode && m.arm().SignalType == 0;
 }
 
-TreeIcon channelIcon(const TreeNode& node, const ConfigurationModel& m) {
-    const bool on = channelOn(node, m);
-    switch (channelBit(node.kind)) {
+bool handedInputOne(const TreeNode& node, const ConfigurationModel& m) {
+    return node.input == 1 && inputOneHanded(m);
+}
+
+using IconRule = TreeIcon (*)(const TreeNode&, const ConfigurationModel&);
+using EnabledRule = bool (*)(const TreeNode&, const ConfigurationModel&);
+
+template <TreeIcon icon> TreeIcon always(const TreeNode&, const ConfigurationModel&) {
+    return icon;
+}
+
+TreeIcon inputIcon(const TreeNode& node, const ConfigurationModel& m) {
+    if (!m.input(node.input).Enabled) return TreeIcon::InputDisabled;
+    return handedInputOne(node, m) ? TreeIcon::InputHanded : TreeIcon::Input;
+}
+
+TreeIcon contactIdIcon(const TreeNode&, const ConfigurationModel& m) {
+    return m.OperatingMode == ControlPanelMode ? TreeIcon::ContactId : TreeIcon::ContactIdOff;
+}
+
+TreeIcon testIcon(bool on) {
+    return on ? TreeIcon::Input : TreeIcon::InputDisabled;
+}
+
+TreeIcon gsmTestIcon(const TreeNode&, const ConfigurationModel& m) {
+    return testIcon(m.GsmTestEnabled);
+}
+
+TreeIcon periodicTestIcon(const TreeNode&, const ConfigurationModel& m) {
+    return testIcon(m.TestEnabled);
+}
+
+TreeIcon voltageTestIcon(const TreeNode&, const ConfigurationModel& m) {
+    return testIcon(m.AcTestEnabled || m.DcTestEnabled);
+}
+
+TreeIcon outputStartIcon(const TreeNode& node, const ConfigurationModel& m) {
+    return m.output(node.output).StartState ? TreeIcon::OutputOff : TreeIcon::OutputOn;
+}
+
+TreeIcon outputTimesIcon(const TreeNode& node, const ConfigurationModel& m) {
+    return m.output(node.output).OutputType == OutputBistable ? TreeIcon::OutputTimeOff
+                                                              : TreeIcon::OutputTime;
+}
+
+bool enabled(const TreeNode&, const ConfigurationModel&) {
+    return true;
+}
+
+bool notHandedInputOne(const TreeNode& node, const ConfigurationModel& m) {
+    return !handedInputOne(node, m);
+}
+
+bool contactIdEnabled(const TreeNode& node, const ConfigurationModel& m) {
+    return m.OperatingMode == ControlPanelMode && !handedInputOne(node, m);
+}
+
+bool notSystemOutput(const TreeNode& node, const ConfigurationModel& m) {
+    return m.output(node.output).OutputType != OutputSystem;
+}
+
+bool outputTimesEnabled(const TreeNode& node, const ConfigurationModel& m) {
+    const Byte type = m.output(node.output).OutputType;
+    return type != OutputBistable && type != OutputSystem;
+}
+
+// Whose report methods a channel node follows.
+enum class ChannelOwner { None, Input, PeriodicTest, GsmTest, VoltageTest };
+
+// A channel node is enabled, and drawn in colour, while its owner reports
+// through that channel.
+struct Channel {
+    ChannelOwner owner = ChannelOwner::None;
+    Byte method = 0;
+};
+
+Byte ownerMethods(ChannelOwner owner, const TreeNode& node, const ConfigurationModel& m) {
+    switch (owner) {
+    case ChannelOwner::Input:
+        return m.input(node.input).ReportMethods;
+    case ChannelOwner::PeriodicTest:
+        return m.TestMethods;
+    case ChannelOwner::GsmTest:
+        return m.GsmMethods;
+    case ChannelOwner::VoltageTest:
+        return m.VoltMethods;
+    case ChannelOwner::None:
+        break;
+    }
+    return 0;
+}
+
+TreeIcon channelIcon(Byte method, bool on) {
+    switch (method) {
     case MethodAlarm:
         return on ? TreeIcon::Alarm : TreeIcon::AlarmOff;
     case MethodSms:
@@ -301,6 +228,109 @@ TreeIcon channelIcon(const TreeNode& node, const ConfigurationModel& m) {
     }
 }
 
+enum class CaptionForm {
+    Plain,           // the key's text
+    NumberedInput,   // the key's text and the input number
+    NumberedOutput,  // the key's text and the output number
+    InputAfterBlank, // the key's text, a blank and the input number
+    Channel,         // "ALARM %s" with "для входа 2", or the panel's fixed caption
+    Periodic,        // the key's text naming the periodic test
+    Voltage,         // the key's text naming the voltage test
+};
+
+struct Caption {
+    const char* key; // null: `fixed` is the whole caption
+    CaptionForm form = CaptionForm::Plain;
+    const char* fixed = nullptr; // the panel's caption of a channel node
+};
+
+// Everything about a node kind. A channel node takes its icon and enabled
+// state from its channel; the others from their rules.
+struct NodeKindSpec {
+    int kind;
+    Caption caption;
+    PageId page;
+    IconRule icon;
+    EnabledRule enabled;
+    Channel channel{};
+    bool expandsWhenSelected = false; // the whole subtree opens when selected
+};
+
+using F = CaptionForm;
+using I = TreeIcon;
+using P = PageId;
+using O = ChannelOwner;
+constexpr IconRule ChannelIcon = nullptr;
+constexpr EnabledRule ChannelState = nullptr;
+
+// clang-format off
+const NodeKindSpec nodeKinds[] = {
+    {KindSettings, {"TREEINFO"}, P::ProjectOverview, always<I::ProjectInfo>, enabled},
+    {KindPrintInfo, {"TREEPRNTINFO"}, P::PrintInfoOverview, always<I::PrintInfo>, enabled},
+    {KindSerialNumber, {"TREEPRNTSNUM"}, P::SerialNumber, always<I::SerialNumber>, enabled},
+    {KindSimRegNumber, {"TREEPRNTRNUM"}, P::SimRegNumber, always<I::RegNumber>, enabled},
+    {KindSimPhone, {"TREEPRNSIMPH"}, P::SimPhone, always<I::Phone>, enabled},
+    {KindFirmware, {"TREEFWAREVERS"}, P::Firmware, always<I::Firmware>, enabled},
+    {KindComment, {"TREEPRNCOMMEN"}, P::Comment, always<I::Comment>, enabled},
+    {KindWorkMode, {"TREEWORK_MODE"}, P::WorkMode, always<I::WorkMode>, enabled},
+
+    {KindInput, {"TREEINPUT", F::NumberedInput}, P::Input, inputIcon, notHandedInputOne},
+    {KindSignal, {"TREESIGNAL", F::NumberedInput}, P::InputSignal, always<I::Signal>, notHandedInputOne},
+    {KindInputTime, {"TREETIME", F::Channel, ""}, P::InputTimes, always<I::Time>, notHandedInputOne},
+    {KindExtraInfo, {"TREEDOP_PARAM", F::InputAfterBlank}, P::ContactId, contactIdIcon, contactIdEnabled},
+    {KindReport, {"TREEREPORT"}, P::InputReport, always<I::Report>, notHandedInputOne, {}, true},
+    {KindClip, {"TREECLIPTEXT", F::Channel, "CLIP "}, P::ClipChannel, ChannelIcon, ChannelState, {O::Input, MethodClip}},
+    {KindData, {"TREEDATATEXT", F::Channel, "DATA "}, P::DataChannel, ChannelIcon, ChannelState, {O::Input, MethodData}},
+    {KindAlarm, {"TREEALARMTEXT", F::Channel, "ALARM "}, P::AlarmChannel, ChannelIcon, ChannelState, {O::Input, MethodAlarm}},
+    {KindSms, {"TREESMSTEXT", F::Channel, "\xD2\xE5\xEA\xF1\xF2 SMS "}, P::SmsChannel, ChannelIcon, ChannelState, {O::Input, MethodSms}}, // "Текст SMS "
+
+    {KindOutput, {"TREEOUTPUT", F::NumberedOutput}, P::OutputOverview, always<I::Output>, enabled},
+    {KindOutputStart, {"TREEOUTSMODE", F::NumberedOutput}, P::OutputStart, outputStartIcon, notSystemOutput},
+    {KindOutputMode, {"TREEOUTTYPE", F::NumberedOutput}, P::OutputMode, always<I::OutputType>, enabled},
+    {KindOutputTimes, {"TREEOUTTIME", F::NumberedOutput}, P::OutputTimes, outputTimesIcon, outputTimesEnabled},
+    {KindOutputControlSms, {"TREECONTRSMS", F::NumberedOutput}, P::OutputControlSms, always<I::Sms>, notSystemOutput},
+    {KindOutputAnswerSms, {"TREEANSWSMS", F::NumberedOutput}, P::OutputAnswerSms, always<I::Sms>, notSystemOutput},
+
+    {KindTest, {"TREETEST"}, P::TestOverview, always<I::Input>, enabled},
+    {KindVoltageTest, {"TREEVOLTAGETST"}, P::TestOverview, voltageTestIcon, enabled},
+    {KindVoltageSettings, {"TREEVL_TST_SET"}, P::VoltageSettings, always<I::ContactId>, enabled},
+    {KindVoltageReports, {"TREEVL_TST_REP"}, P::VoltageReports, always<I::Report>, enabled},
+    // The voltage test's CLIP has no page of its own.
+    {KindVoltageClip, {"TREECLIPTEXT", F::Voltage}, P::None, ChannelIcon, ChannelState, {O::VoltageTest, MethodClip}},
+    {KindVoltageData, {"TREEDATATEXT", F::Voltage}, P::VoltageData, ChannelIcon, ChannelState, {O::VoltageTest, MethodData}},
+    {KindVoltageSms, {"TREESMSTEXT", F::Voltage}, P::VoltageSms, ChannelIcon, ChannelState, {O::VoltageTest, MethodSms}},
+    {KindGsmTest, {nullptr, F::Plain, "GSM"}, P::TestInformation, gsmTestIcon, enabled},
+    {KindGsmLevel, {"TREEGSMLEVEL"}, P::GsmLevel, always<I::Gsm>, enabled},
+    {KindGsmTime, {"TREEGSMTIME"}, P::GsmTime, always<I::OutputTime>, enabled},
+    {KindGsmReports, {"TREEREPGSMTST"}, P::GsmReports, always<I::Report>, enabled, {}, true},
+    {KindGsmClip, {"TREEGSM_CLIP"}, P::GsmClip, ChannelIcon, ChannelState, {O::GsmTest, MethodClip}},
+    {KindGsmData, {"TREEGSM_DATA"}, P::TestInformation, ChannelIcon, ChannelState, {O::GsmTest, MethodData}},
+    {KindGsmSms, {"TREEGSM_SMS"}, P::GsmSms, ChannelIcon, ChannelState, {O::GsmTest, MethodSms}},
+    {KindPeriodicTest, {"TREEPERTEST"}, P::TestInformation, periodicTestIcon, enabled},
+    {KindPeriodicTime, {"TREETIME", F::Periodic}, P::PeriodicTime, always<I::Time>, enabled},
+    {KindPeriodicReports, {"TREEREPPERTST"}, P::PeriodicReports, always<I::Report>, enabled, {}, true},
+    {KindPeriodicClip, {"TREECLIPTEXT", F::Periodic}, P::PeriodicClip, ChannelIcon, ChannelState, {O::PeriodicTest, MethodClip}},
+    {KindPeriodicData, {"TREEDATATEXT", F::Periodic}, P::PeriodicData, ChannelIcon, ChannelState, {O::PeriodicTest, MethodData}},
+    {KindPeriodicSms, {"TREESMSTEXT", F::Periodic}, P::PeriodicSms, ChannelIcon, ChannelState, {O::PeriodicTest, MethodSms}},
+
+    {KindExternalPanel, {nullptr, F::Plain, "\xC2\xED\xE5\xF8\xED\xFF\xFF \xCA\xCF"}, P::ExternalPanel, always<I::ExternalPanel>, enabled}, // "Внешняя КП"
+    {KindPhoneBook, {"TREEPHONE"}, P::PhoneBook, always<I::Phone>, enabled},
+    {KindSmsCentre, {"TREESMSCENTRE"}, P::SmsCentre, always<I::Phone>, enabled},
+    {KindPin, {"TREEPIN"}, P::Pin, always<I::Pin>, enabled},
+    {KindRequest, {"TREEZAP"}, P::Request, always<I::Request>, enabled},
+};
+// clang-format on
+
+const NodeKindSpec* findKind(int kind) {
+    for (const NodeKindSpec& entry : nodeKinds)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
+bool channelOn(const NodeKindSpec& entry, const TreeNode& node, const ConfigurationModel& m) {
+    return (ownerMethods(entry.channel.owner, node, m) & entry.channel.method) != 0;
+}
+
 } // namespace
 
 const std::vector<TreeNode>& SettingsTreeNodes() {
@@ -309,26 +339,26 @@ const std::vector<TreeNode>& SettingsTreeNodes() {
 }
 
 std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
-    for (const CaptionRule& rule : captionRules) {
-        if (rule.kind != node.kind) continue;
-        if (!rule.key) return rule.fixed;
-        switch (rule.form) {
-        case CaptionRule::Plain:
-            return texts.text(rule.key);
-        case CaptionRule::NumberedInput:
-            return texts.text(rule.key) + std::to_string(node.input);
-        case CaptionRule::NumberedOutput:
-            return texts.text(rule.key) + std::to_string(node.output);
-        case CaptionRule::Channel:
-            return channelCaption(rule.key, rule.fixed ? rule.fixed : "", node, texts);
-        case CaptionRule::Periodic:
-            return withOwner(rule.key, "CAPTIONPAGESMSTEXTEx2", texts);
-        case CaptionRule::Voltage:
-            return withOwner(rule.key, "CAPTIONPAGESMSTEXTEx5", texts);
-        }
+    const NodeKindSpec* entry = findKind(node.kind);
+    if (!entry) return {};
+    const Caption& caption = entry->caption;
+    if (!caption.key) return caption.fixed;
+    switch (caption.form) {
+    case CaptionForm::Plain:
+        return texts.text(caption.key);
+    case CaptionForm::NumberedInput:
+        return texts.text(caption.key) + std::to_string(node.input);
+    case CaptionForm::NumberedOutput:
+        return texts.text(caption.key) + std::to_string(node.output);
+    case CaptionForm::InputAfterBlank:
+        return texts.text(caption.key) + " " + std::to_string(node.input);
+    case CaptionForm::Channel:
+        return channelCaption(caption.key, caption.fixed ? caption.fixed : "", node, texts);
+    case CaptionForm::Periodic:
+        return withOwner(caption.key, "CAPTIONPAGESMSTEXTEx2", texts);
+    case CaptionForm::Voltage:
+        return withOwner(caption.key, "CAPTIONPAGESMSTEXTEx5", texts);
     }
-    if (node.kind == KindExtraInfo)
-        return texts.text("TREEDOP_PARAM") + " " + std::to_string(node.input);
     return {};
 }
 
@@ -350,118 +380,33 @@ std::string withoutPlaceholder(std::string text) {
 } // namespace
 
 std::string NodeShortCaption(const TreeNode& node, const LanguageTexts& texts) {
-    for (const CaptionRule& rule : captionRules) {
-        if (rule.kind != node.kind) continue;
-        return withoutPlaceholder(rule.key ? texts.text(rule.key) : rule.fixed);
-    }
-    if (node.kind == KindExtraInfo) return withoutPlaceholder(texts.text("TREEDOP_PARAM"));
-    return {};
+    const NodeKindSpec* entry = findKind(node.kind);
+    if (!entry) return {};
+    const Caption& caption = entry->caption;
+    return withoutPlaceholder(caption.key ? texts.text(caption.key) : caption.fixed);
 }
 
 TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& m) {
-    switch (node.kind) {
-    case KindSettings:
-        return TreeIcon::ProjectInfo;
-    case KindWorkMode:
-        return TreeIcon::WorkMode;
-    case KindInput:
-        if (!m.input(node.input).Enabled) return TreeIcon::InputDisabled;
-        return node.input == 1 && inputOneHanded(m) ? TreeIcon::InputHanded : TreeIcon::Input;
-    case KindOutput:
-        return TreeIcon::Output;
-    case KindTest:
-        return TreeIcon::Input;
-    case KindInputTime:
-    case KindPeriodicTime:
-        return TreeIcon::Time;
-    case KindReport:
-    case KindGsmReports:
-    case KindVoltageReports:
-    case KindPeriodicReports:
-        return TreeIcon::Report;
-    case KindPin:
-        return TreeIcon::Pin;
-    case KindPhoneBook:
-    case KindSmsCentre:
-    case KindSimPhone:
-        return TreeIcon::Phone;
-    case KindExtraInfo:
-        return m.OperatingMode == ControlPanelMode ? TreeIcon::ContactId : TreeIcon::ContactIdOff;
-    case KindSignal:
-        return TreeIcon::Signal;
-    case KindGsmTest:
-        return m.GsmTestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
-    case KindPeriodicTest:
-        return m.TestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
-    case KindVoltageTest:
-        return m.AcTestEnabled || m.DcTestEnabled ? TreeIcon::Input : TreeIcon::InputDisabled;
-    case KindGsmLevel:
-        return TreeIcon::Gsm;
-    case KindGsmTime:
-        return TreeIcon::OutputTime;
-    case KindVoltageSettings:
-        return TreeIcon::ContactId;
-    case KindPrintInfo:
-        return TreeIcon::PrintInfo;
-    case KindSerialNumber:
-        return TreeIcon::SerialNumber;
-    case KindComment:
-        return TreeIcon::Comment;
-    case KindSimRegNumber:
-        return TreeIcon::RegNumber;
-    case KindFirmware:
-        return TreeIcon::Firmware;
-    case KindOutputMode:
-        return TreeIcon::OutputType;
-    case KindOutputControlSms:
-    case KindOutputAnswerSms:
-        return TreeIcon::Sms;
-    case KindOutputStart:
-        return m.output(node.output).StartState ? TreeIcon::OutputOff : TreeIcon::OutputOn;
-    case KindOutputTimes:
-        return m.output(node.output).OutputType == OutputBistable ? TreeIcon::OutputTimeOff
-                                                                  : TreeIcon::OutputTime;
-    case KindRequest:
-        return TreeIcon::Request;
-    case KindExternalPanel:
-        return TreeIcon::ExternalPanel;
-    default:
-        return channelIcon(node, m);
-    }
+    const NodeKindSpec* entry = findKind(node.kind);
+    if (!entry) return TreeIcon::DataOff;
+    if (entry->icon) return entry->icon(node, m);
+    return channelIcon(entry->channel.method, channelOn(*entry, node, m));
 }
 
 bool NodeEnabled(const TreeNode& node, const ConfigurationModel& m) {
-    if (ownerMethods(node, m)) return channelOn(node, m);
-    const bool handedInputOne = node.input == 1 && inputOneHanded(m);
-    switch (node.kind) {
-    case KindExtraInfo:
-        return m.OperatingMode == ControlPanelMode && !handedInputOne;
-    case KindInput:
-    case KindReport:
-    case KindInputTime:
-    case KindSignal:
-        return !handedInputOne;
-    case KindOutputTimes: {
-        const Byte type = m.output(node.output).OutputType;
-        return type != OutputBistable && type != OutputSystem;
-    }
-    case KindOutputControlSms:
-    case KindOutputAnswerSms:
-    case KindOutputStart:
-        return m.output(node.output).OutputType != OutputSystem;
-    default:
-        return true;
-    }
+    const NodeKindSpec* entry = findKind(node.kind);
+    if (!entry) return true;
+    return entry->enabled ? entry->enabled(node, m) : channelOn(*entry, node, m);
 }
 
-const char* NodePageName(int kind) {
-    for (const PageRule& rule : pageRules)
-        if (rule.kind == kind) return rule.page;
-    return "";
+PageId NodePage(int kind) {
+    const NodeKindSpec* entry = findKind(kind);
+    return entry ? entry->page : PageId::None;
 }
 
 bool ExpandsWhenSelected(int kind) {
-    return kind == KindReport || kind == KindGsmReports || kind == KindPeriodicReports;
+    const NodeKindSpec* entry = findKind(kind);
+    return entry && entry->expandsWhenSelected;
 }
 
 } // namespace skarvion

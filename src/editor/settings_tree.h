@@ -1,8 +1,8 @@
 #pragma once
 
-// The settings tree as data: its 92 nodes in display order, and the rules that
-// give each node its caption, icon, enabled state and page from the model.
-// The tree widget only shows what these functions say.
+// The settings tree as data: its 92 nodes in display order, and one row per
+// node kind that gives its caption, page, icon and enabled state from the
+// model. The tree widget only shows what these functions say.
 
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
@@ -117,6 +117,58 @@ enum class TreeIcon {
     ExternalPanel,
 };
 
+// The pages of the page area. A page may serve several node kinds; it is
+// made once and filled for the node selected.
+enum class PageId {
+    None, // the page area keeps the page in front
+    ProjectOverview,
+    WorkMode,
+    Input,
+    InputSignal,
+    InputTimes,
+    InputReport,
+    ContactId,
+    AlarmChannel,
+    SmsChannel,
+    ClipChannel,
+    DataChannel,
+    OutputOverview,
+    OutputStart,
+    OutputMode,
+    OutputTimes,
+    OutputControlSms,
+    OutputAnswerSms,
+    TestOverview,
+    TestInformation,
+    PeriodicTime,
+    PeriodicReports,
+    PeriodicSms,
+    PeriodicClip,
+    PeriodicData,
+    GsmLevel,
+    GsmTime,
+    GsmReports,
+    GsmSms,
+    GsmClip,
+    VoltageSettings,
+    VoltageReports,
+    VoltageData,
+    VoltageSms,
+    PrintInfoOverview,
+    SerialNumber,
+    SimRegNumber,
+    SimPhone,
+    Firmware,
+    Comment,
+    PhoneBook,
+    Pin,
+    SmsCentre,
+    ExternalPanel,
+    Request,
+};
+
+constexpr int PageCount = static_cast<int>(PageId::Request) + 1;
+
 // Windows-1251 caption of a node in the current language.
 std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts);
 
@@ -128,8 +180,8 @@ TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& model);
 
 bool NodeEnabled(const TreeNode& node, const ConfigurationModel& model);
 
-// Name of the page a node kind shows; empty when the page area keeps its page.
-const char* NodePageName(int kind);
+// The page a node kind shows.
+PageId NodePage(int kind);
 
 // Report nodes expand their whole subtree when selected.
 bool ExpandsWhenSelected(int kind);

@@ -59,6 +59,18 @@ TransferResult echoMismatch() {
 TransferResult notConfirmed() {
     return failedAt(LinkKey::DataCheck, std::nullopt, false);
 }
+TransferResult deviceGoneOnRead() {
+    return failedAt(LinkKey::DeviceGone, MessageKind::Information, false);
+}
+TransferResult deviceGoneOnWrite() {
+    return failedAt(LinkKey::DeviceGone, MessageKind::Error, true);
+}
+TransferResult floodedOnRead() {
+    return failedAt(LinkKey::DeviceFlood, MessageKind::Information, false);
+}
+TransferResult floodedOnWrite() {
+    return failedAt(LinkKey::DeviceFlood, MessageKind::Error, true);
+}
 
 } // namespace
 
@@ -90,6 +102,14 @@ void CpuBlockProtocol::send(std::string_view bytes, std::uint32_t waitAfterEachM
         sender_.sendByte(static_cast<std::uint8_t>(c));
         if (waitAfterEachMs > 0) wait(waitAfterEachMs);
     }
+}
+
+// What went wrong on the line itself, if anything: a flood, or a device that
+// went away. Either makes any answer taken since the last clear worthless.
+template <typename Result> std::optional<Result> CpuBlockProtocol::lineFault() const {
+    if (capture_.overflowed()) return Result::Flooded;
+    if (capture_.lineLost()) return Result::DeviceGone;
+    return std::nullopt;
 }
 
 void CpuBlockProtocol::setStep(int position) {
@@ -129,6 +149,7 @@ ReadDumpResult CpuBlockProtocol::readDump(LinkText stepLabel) {
         },
         true);
     const std::string reply = capture_.GetReceived();
+    if (const auto fault = lineFault<ReadDumpResult>()) return *fault;
     if (reply.size() <= Wire::EndMarker.size() || !endsWith(reply, Wire::EndMarker))
         return ReadDumpResult::NoData;
 
@@ -138,6 +159,10 @@ ReadDumpResult CpuBlockProtocol::readDump(LinkText stepLabel) {
     send(Wire::DumpCommand, CommandByteGapMs);
     wait(DumpAnswerMs);
     const std::string dump = capture_.GetReceived();
+    // A device that sent its data and then nothing more has gone, whatever
+    // version it is; a header cut short by the line going away is no version.
+    if (const auto fault = lineFault<ReadDumpResult>()) return *fault;
+    if (dump.empty()) return ReadDumpResult::DeviceGone;
     firmwareVersion_ = FirmwareVersionFromDump(dump);
     if (!startsWith(dump, Wire::DumpHeader)) return ReadDumpResult::WrongDumpHeader;
     dumpText_ = dump.substr(Wire::DumpHeader.size());
@@ -156,6 +181,8 @@ WriteDataResult CpuBlockProtocol::writeData(const std::string& dataBlock) {
     send(Wire::DumpCommand);
     wait(WriteDumpAnswerMs);
     const std::string dump = capture_.GetReceived();
+    if (const auto fault = lineFault<WriteDataResult>()) return *fault;
+    if (dump.empty()) return WriteDataResult::DeviceGone;
     if (!startsWith(dump, Wire::DumpHeader)) {
         setStep(Range);
         return WriteDataResult::WrongDumpHeader;
@@ -184,7 +211,8 @@ WriteDataResult CpuBlockProtocol::writeData(const std::string& dataBlock) {
         setStep(static_cast<int>(p70 + p10 + elapsed * p20 / EchoListenMs));
         return echoSent < Wire::EchoCommand.size();
     });
-    if (capture_.GetReceived() != frame) return WriteDataResult::EchoMismatch;
+    if (capture_.GetReceived() != frame)
+        return lineFault<WriteDataResult>().value_or(WriteDataResult::EchoMismatch);
 
     // Cleared before the commit rather than after it, so that an answer the
     // device gives while the commit is still being sent is not thrown away.
@@ -207,6 +235,10 @@ TransferResult CpuBlockProtocol::readOperation() {
         return noData();
     case ReadDumpResult::WrongDumpHeader:
         return otherVersionOnRead();
+    case ReadDumpResult::DeviceGone:
+        return deviceGoneOnRead();
+    case ReadDumpResult::Flooded:
+        return floodedOnRead();
     case ReadDumpResult::Read:
         break;
     }
@@ -232,6 +264,10 @@ TransferResult CpuBlockProtocol::writeOperation(std::string_view payload, std::s
         return echoMismatch();
     case WriteDataResult::WrongDumpHeader:
         return otherVersionOnWrite();
+    case WriteDataResult::DeviceGone:
+        return deviceGoneOnWrite();
+    case WriteDataResult::Flooded:
+        return floodedOnWrite();
     case WriteDataResult::Written:
         break;
     }
@@ -240,7 +276,7 @@ TransferResult CpuBlockProtocol::writeOperation(std::string_view payload, std::s
     setStep(Range);
     env_.pump.runEvents(0);
     setStep(0);
-    if (!completionWait()) return notConfirmed();
+    if (!completionWait()) return capture_.lineLost() ? deviceGoneOnWrite() : notConfirmed();
     return {};
 }
 

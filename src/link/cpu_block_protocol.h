@@ -15,8 +15,22 @@
 namespace skarvion {
 
 enum class ProbeResult : std::uint8_t { NoReply = 0, Ok = 2, OtherReply = 4 };
-enum class ReadDumpResult : std::uint8_t { NoData = 0, Read = 1, WrongDumpHeader = 3 };
-enum class WriteDataResult : std::uint8_t { Written = 0, EchoMismatch = 1, WrongDumpHeader = 3 };
+// DeviceGone: the device stopped answering (no dump header at all) or the line
+// was lost; Flooded: the device sent more than any answer holds.
+enum class ReadDumpResult : std::uint8_t {
+    NoData = 0,
+    Read = 1,
+    WrongDumpHeader = 3,
+    DeviceGone = 4,
+    Flooded = 5
+};
+enum class WriteDataResult : std::uint8_t {
+    Written = 0,
+    EchoMismatch = 1,
+    WrongDumpHeader = 3,
+    DeviceGone = 4,
+    Flooded = 5
+};
 enum class TransferOutcome : std::uint8_t { Success = 0, Failure = 1, Cancelled = 2 };
 
 // The step an operation failed at. `key` names it: the language key of the
@@ -61,7 +75,8 @@ class CpuBlockProtocol {
     const std::string& dataText() const { return dataText_; }
     // The answer to "%%%%%" without its leading "DUMP005".
     const std::string& dumpText() const { return dumpText_; }
-    // Characters 9..20 of the last "%%%%%" answer a read took, if it took one.
+    // Characters 9..20 of the last "%%%%%" answer a read took, if it took one
+    // whole (not one the device went away in the middle of).
     const std::optional<std::string>& firmwareVersion() const { return firmwareVersion_; }
 
   private:
@@ -71,6 +86,7 @@ class CpuBlockProtocol {
     void send(std::string_view bytes, std::uint32_t waitAfterEachMs = 0);
     void setStep(int position);
     bool completionWait();
+    template <typename Result> std::optional<Result> lineFault() const;
 
     ByteSender& sender_;
     CaptureBuffer& capture_;

@@ -33,6 +33,12 @@ class CaptureBuffer {
     virtual void StopCapture() = 0;
     virtual void ClearReceived() = 0;
     virtual std::string GetReceived() const = 0; // a copy; may hold 0x00 bytes
+    // More arrived since the last clear than any answer of the exchange holds;
+    // the buffer kept only the first bytes.
+    virtual bool overflowed() const { return false; }
+    // The line went away while it was open: the device was unplugged or its
+    // end of the line closed.
+    virtual bool lineLost() const { return false; }
 };
 
 // A millisecond tick counter; waits use the unsigned difference, so it may wrap.

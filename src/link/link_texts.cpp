@@ -1,9 +1,11 @@
 #include "link/link_texts.h"
 
+#include "link/cpu_block_protocol.h"
 #include "model/windows1251.h"
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace skarvion {
 
@@ -33,6 +35,19 @@ constexpr BuiltInText BuiltInTexts[] = {
     {LinkKey::WriteCaption, "Запись"},
     {LinkKey::ProcessProgress, "Process Progress"},
     {LinkKey::StatusHeader, "CPU Port: "},
+    {LinkKey::DeviceGone, "Устройство перестало отвечать"},
+    {LinkKey::DeviceFlood, "Устройство передаёт больше данных, чем бывает в конфигурации"},
+    {LinkKey::NoDataStep, "Устройство не передало данные"},
+    {LinkKey::EchoMismatchStep, "Устройство вернуло не те данные, что получило"},
+    {LinkKey::NotConfirmedStep, "Устройство не подтвердило запись (неверный код доступа?)"},
+};
+
+// Failed steps whose own message is the closing message, with the words that
+// tell them apart.
+constexpr std::pair<std::string_view, std::string_view> StepWords[] = {
+    {LinkKey::ReadError, LinkKey::NoDataStep},
+    {LinkKey::WriteError, LinkKey::EchoMismatchStep},
+    {LinkKey::DataCheck, LinkKey::NotConfirmedStep},
 };
 
 // Converted once to the single-byte texts the rest of the program uses.
@@ -47,6 +62,12 @@ const std::map<std::string_view, std::string>& builtInTable() {
 }
 
 } // namespace
+
+LinkText FailedStepText(const FailedStep& step) {
+    for (const auto& [failed, words] : StepWords)
+        if (step.key == failed) return LinkTextFor(words);
+    return LinkTextFor(step.key);
+}
 
 LinkText LinkTextFor(std::string_view key) {
     const auto& table = builtInTable();

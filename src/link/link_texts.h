@@ -27,9 +27,21 @@ inline constexpr std::string_view ReadCaption = "F2_MESSAGE_R_DATA";
 inline constexpr std::string_view WriteCaption = "F2_MESSAGE_W_DATA";
 inline constexpr std::string_view ProcessProgress = "F2_PROCES_PROGRES";
 inline constexpr std::string_view StatusHeader = "STATUSHEADER_1";
+inline constexpr std::string_view DeviceGone = "F2_DEVICE_GONE";
+inline constexpr std::string_view DeviceFlood = "F2_DEVICE_FLOOD";
+inline constexpr std::string_view NoDataStep = "F2_STEP_NO_DATA";
+inline constexpr std::string_view EchoMismatchStep = "F2_STEP_ECHO";
+inline constexpr std::string_view NotConfirmedStep = "F2_STEP_NOT_CONFIRMED";
 } // namespace LinkKey
 
 // The key with its built-in text (Windows-1251); an unknown key gets an empty text.
 LinkText LinkTextFor(std::string_view key);
+
+struct FailedStep;
+
+// The words that tell which step of an exchange failed, for an account in one
+// line: the message of the step, or, where that message is the closing one
+// ("Запись - ошибка" twice), words of the step's own.
+LinkText FailedStepText(const FailedStep& step);
 
 } // namespace skarvion

@@ -28,6 +28,13 @@ inline constexpr std::size_t CodeDigestSize = 16;
 inline constexpr std::size_t PayloadSize = 888;
 inline constexpr std::size_t DataBlockSize = CodeDigestSize + PayloadSize + Wire::Trailer.size();
 
+// The most bytes a capture keeps. The longest answer of the exchange is the
+// echo of a configuration frame (about 960 bytes); four times that leaves room
+// for anything a device says around it, and a device that sends more is
+// flooding the line.
+inline constexpr std::size_t CaptureLimit =
+    4 * (Wire::FrameStart.size() + DataBlockSize + Wire::EndMarker.size());
+
 using CodeDigestBytes = std::array<std::uint8_t, CodeDigestSize>;
 
 // True when the two characters from the first "O" (or the first two when there

@@ -1,6 +1,14 @@
 #include "link/receive_capture.h"
 
+#include <algorithm>
+
 namespace skarvion {
+
+void ReceiveCapture::append(const char* data, std::size_t count) {
+    const std::size_t room = limit_ - buffer_.size();
+    buffer_.append(data, std::min(count, room));
+    if (count > room) overflowed_ = true;
+}
 
 void ReceiveCapture::setHandler(Handler handler) {
     (capturing_ ? saved_ : handler_) = std::move(handler);
@@ -14,7 +22,7 @@ void ReceiveCapture::deliver(const char* data, std::size_t count) {
 void ReceiveCapture::StartCapture() {
     if (capturing_) return;
     saved_ = std::move(handler_);
-    handler_ = [this](const char* data, std::size_t count) { buffer_.append(data, count); };
+    handler_ = [this](const char* data, std::size_t count) { append(data, count); };
     capturing_ = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace skarvion {
@@ -13,6 +14,11 @@ namespace skarvion {
 class ReceiveCapture {
   public:
     using Handler = std::function<void(const char* data, std::size_t count)>;
+
+    // The buffer keeps at most `limit` bytes; what arrives beyond is dropped
+    // and marks the buffer overflowed until it is cleared.
+    explicit ReceiveCapture(std::size_t limit = std::numeric_limits<std::size_t>::max())
+        : limit_(limit) {}
 
     // Installs the handler that gets chunks while capture is off (replacing
     // the one capture would put back).
@@ -25,14 +31,22 @@ class ReceiveCapture {
     void StartCapture();
     // Puts the remembered handler back; no effect when off.
     void StopCapture();
-    void ClearReceived() { buffer_.clear(); }
+    void ClearReceived() {
+        buffer_.clear();
+        overflowed_ = false;
+    }
     std::string GetReceived() const { return buffer_; }
+    bool overflowed() const { return overflowed_; }
     bool capturing() const { return capturing_; }
 
   private:
+    void append(const char* data, std::size_t count);
+
+    std::size_t limit_;
     Handler handler_;
     Handler saved_;
     std::string buffer_;
+    bool overflowed_ = false;
     bool capturing_ = false;
 };
 

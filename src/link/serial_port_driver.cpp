@@ -2,47 +2,14 @@
 
 #include "link/port_names.h"
 #include "link/port_open_failure.h"
+#include "link/serial_port_list.h"
 
-#include <QSerialPortInfo>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <grp.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <QTimer>
 
 namespace skarvion {
 
-namespace {
-
-#ifdef Q_OS_UNIX
-std::string devicePath(const std::string& name) {
-    return name.starts_with('/') ? name : "/dev/" + name;
-}
-
-// The group that owns the device file; empty when unknown.
-std::string ownerGroup(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return {};
-    const group* g = ::getgrgid(info.st_gid);
-    return g ? std::string(g->gr_name) : std::string{};
-}
-
-bool accessDenied(const std::string& path) {
-    return ::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
-}
-#endif
-
-} // namespace
-
-SerialPortDriver::SerialPortDriver() {
-    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
-        const QByteArray chunk = port_.readAll();
-        capture_.deliver(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-    });
-    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
-                     [this](QSerialPort::SerialPortError error) { onError(error); });
+SerialPortDriver::SerialPortDriver(ConnectionFactory factory) : factory_(std::move(factory)) {
+    if (!factory_) factory_ = [](const std::string&) { return MakeSystemConnection(); };
 }
 
 SerialPortDriver::~SerialPortDriver() {
@@ -50,7 +17,7 @@ SerialPortDriver::~SerialPortDriver() {
 }
 
 void SerialPortDriver::ScanPorts() {
-    ports_ = PortList(port_.isOpen() ? PortDisplayName(portName_) : std::string{}, SystemPorts());
+    ports_ = PortList(isOpen() ? PortDisplayName(portName_) : std::string{}, SystemPorts());
 }
 
 std::string SerialPortDriver::CommName(int index) const {
@@ -64,8 +31,8 @@ std::uint8_t SerialPortDriver::CommNumber(int index) const {
 
 std::vector<std::string> SerialPortDriver::SystemPorts() {
     std::vector<std::string> names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names.push_back(info.portName().toStdString());
+    for (SerialPortRecord& port : ListSerialPorts())
+        names.push_back(std::move(port.name));
     return names;
 }
 
@@ -84,98 +51,52 @@ void SerialPortDriver::setOnReceiveData(ReceiveCapture::Handler handler) {
     capture_.setHandler(std::move(handler));
 }
 
-void SerialPortDriver::configureLine() {
-    port_.setBaudRate(settings_.baudRate);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
-    port_.setFlowControl(QSerialPort::NoFlowControl);
-}
-
 bool SerialPortDriver::open() {
     if (isOpen()) return true;
-    if (port_.isOpen()) port_.close(); // a port that was lost
-    lost_ = false;
+    close(); // a connection that was lost
     openFailure_.clear();
     if (portName_.empty()) {
         openFailure_ = "No serial port is selected";
         return false;
     }
-    port_.setPortName(QString::fromStdString(PortDisplayName(portName_)));
-    configureLine();
-    if (!port_.open(QIODevice::ReadWrite)) {
-        openFailure_ = describeOpenFailure();
-        port_.clearError();
+    const std::string name = PortDisplayName(portName_);
+    connection_ = factory_(portName_);
+    ConnectionHandlers handlers;
+    handlers.received = [this](const char* data, std::size_t count) {
+        capture_.deliver(data, count);
+    };
+    handlers.lost = [this] { onLost(); };
+    if (const auto failure = connection_->open(name, settings_, std::move(handlers))) {
+        openFailure_ =
+            DescribePortOpenFailure(name, failure->kind, failure->systemText, failure->ownerGroup);
+        connection_.reset();
         return false;
     }
-    // RTS held on, DTR raised on open. A pseudo-terminal has no modem lines
-    // and refuses both; the link works without them.
-    port_.setRequestToSend(true);
-    if (settings_.dtrOnOpen) port_.setDataTerminalReady(true);
-    port_.clear();
-    port_.clearError();
     return true;
 }
 
 void SerialPortDriver::close() {
     lost_ = false;
-    if (port_.isOpen()) port_.close();
-    port_.clearError();
+    if (connection_) connection_->close();
+    connection_.reset();
 }
 
 bool SerialPortDriver::sendByte(std::uint8_t byte) {
     if (!isOpen()) return false;
-    if (port_.bytesToWrite() >= OutBufSize && !port_.waitForBytesWritten(OutputTimeoutMs))
-        return false;
     const char c = static_cast<char>(byte);
-    if (port_.write(&c, 1) != 1) return false;
-    port_.flush();
-    return true;
+    return connection_->write(&c, 1);
 }
 
-// A device that went away (an adapter unplugged, the far end of a
-// pseudo-terminal closed) keeps reporting errors; the port is closed from the
-// event loop so that nothing spins and the exchange finds the device silent.
-void SerialPortDriver::onError(QSerialPort::SerialPortError error) {
-    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-                      error == QSerialPort::WriteError;
-    if (!gone || !port_.isOpen() || lost_) return;
+// A device that went away keeps reporting errors; the connection is closed
+// from the event loop so that nothing spins and the exchange finds the device
+// silent.
+void SerialPortDriver::onLost() {
+    if (lost_) return;
     lost_ = true;
-    QMetaObject::invokeMethod(
-        &port_,
-        [this] {
-            if (lost_ && port_.isOpen()) port_.close();
-        },
-        Qt::QueuedConnection);
-}
-
-std::string SerialPortDriver::describeOpenFailure() const {
-    const std::string name = PortDisplayName(portName_);
-    const std::string systemText = port_.errorString().toStdString();
-    PortOpenError kind = PortOpenError::Other;
-    std::string group;
-    switch (port_.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        kind = PortOpenError::NotFound;
-        break;
-    case QSerialPort::OpenError:
-        kind = PortOpenError::Busy;
-        break;
-    case QSerialPort::PermissionError:
-        kind = PortOpenError::Busy;
-#ifdef Q_OS_UNIX
-        if (accessDenied(devicePath(name))) {
-            kind = PortOpenError::AccessDenied;
-            group = ownerGroup(devicePath(name));
-        }
-#else
-        kind = PortOpenError::AccessDenied;
-#endif
-        break;
-    default:
-        break;
-    }
-    return DescribePortOpenFailure(name, kind, systemText, group);
+    QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired() || !lost_ || !connection_) return;
+        connection_->close();
+    });
 }
 
 } // namespace skarvion

@@ -1,15 +1,18 @@
 #pragma once
 
-// The CPU serial port: a QSerialPort at the fixed line settings, with port
-// discovery and the capture buffer the CPU-block exchange reads.
+// The CPU serial port: a connection to the chosen device at the fixed line
+// settings, with port discovery and the capture buffer the CPU-block exchange
+// reads. The connection is the platform's (QSerialPort on Linux, the Win32 API
+// on Windows) unless a connection factory picks another for a name.
 
 #include "link/link_interfaces.h"
 #include "link/port_status_line.h"
+#include "link/protocol_codec.h"
 #include "link/receive_capture.h"
-
-#include <QSerialPort>
+#include "link/serial_connection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +21,8 @@ namespace skarvion {
 
 class SerialPortDriver : public LinkPort {
   public:
-    static constexpr qint64 OutBufSize = 2048;
-    static constexpr int OutputTimeoutMs = 50;
-
-    SerialPortDriver();
+    // factory: the connection for a port name; empty for the system's.
+    explicit SerialPortDriver(ConnectionFactory factory = {});
     ~SerialPortDriver() override;
     SerialPortDriver(const SerialPortDriver&) = delete;
     SerialPortDriver& operator=(const SerialPortDriver&) = delete;
@@ -49,7 +50,7 @@ class SerialPortDriver : public LinkPort {
     void setOnReceiveData(ReceiveCapture::Handler handler);
 
     // LinkPort
-    bool isOpen() const override { return port_.isOpen() && !lost_; }
+    bool isOpen() const override { return connection_ && connection_->isOpen() && !lost_; }
     bool open() override;
     void close() override;
     std::string openFailure() const override { return openFailure_; }
@@ -58,16 +59,18 @@ class SerialPortDriver : public LinkPort {
     void StopCapture() override { capture_.StopCapture(); }
     void ClearReceived() override { capture_.ClearReceived(); }
     std::string GetReceived() const override { return capture_.GetReceived(); }
+    bool overflowed() const override { return capture_.overflowed(); }
+    bool lineLost() const override { return lost_; }
 
   private:
-    void configureLine();
-    void onError(QSerialPort::SerialPortError error);
-    std::string describeOpenFailure() const;
+    void onLost();
 
-    QSerialPort port_;
+    ConnectionFactory factory_;
+    std::unique_ptr<SerialConnection> connection_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::string portName_;
     std::vector<std::string> ports_;
-    ReceiveCapture capture_;
+    ReceiveCapture capture_{CaptureLimit};
     LineSettings settings_;
     std::string openFailure_;
     bool lost_ = false;

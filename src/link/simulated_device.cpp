@@ -18,8 +18,9 @@ QString SimulatedDevice::findProgram(const QString& programDirectory) {
     return {};
 }
 
-SimulatedDevice::SimulatedDevice(QString program, QString stateFile)
-    : program_(std::move(program)), stateFile_(std::move(stateFile)) {}
+SimulatedDevice::SimulatedDevice(QString program, QString stateFile, QString inProgramPort)
+    : program_(std::move(program)), stateFile_(std::move(stateFile)),
+      inProgramPort_(std::move(inProgramPort)) {}
 
 SimulatedDevice::~SimulatedDevice() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -28,6 +29,7 @@ SimulatedDevice::~SimulatedDevice() {
 }
 
 QString SimulatedDevice::terminal(QString* error) {
+    if (!inProgramPort_.isEmpty()) return inProgramPort_;
     if (process_.state() == QProcess::Running && !terminal_.isEmpty()) return terminal_;
     terminal_.clear();
     if (!available()) {

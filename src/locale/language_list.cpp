@@ -102,7 +102,8 @@ std::optional<QString> addLanguageFile(Preferences& preferences,
 
 QString shippedLanguageFolder(const QString& programDirectory) {
     const QDir program(programDirectory);
-    for (const char* relative : {"../share/skarvion/lang", "../../lang"}) {
+    // Beside the program (Windows), installed on Linux, in the build tree.
+    for (const char* relative : {"lang", "../share/skarvion/lang", "../../lang"}) {
         const QString folder = QDir::cleanPath(program.filePath(QString::fromLatin1(relative)));
         if (QFileInfo(folder).isDir()) return folder;
     }

@@ -35,6 +35,9 @@ constexpr FieldSpec<R> text(const char* name, Text R::*member, int maxBytes = Te
                             TextRule rule = TextRule::Any) {
     return {name, member, 0, maxBytes, rule};
 }
+template <class R> constexpr FieldSpec<R> print(const char* name, Text R::*member) {
+    return {name, member, 0, PrintTextMax, TextRule::PrintText};
+}
 template <class R>
 constexpr FieldSpec<R> code(const char* name, Text R::*member, int length = EventCodeLength) {
     return {name, member, 0, length, TextRule::Dtmf};
@@ -120,7 +123,7 @@ const FieldSpec<ConfigurationModel> topAfter[] = {
     number(TOP(AudioTimeout), 1, 9),
     flag(TOP(DataProtocol)),
     text(TOP(PinCode), AccountLength, TextRule::PhoneDigits),
-    text(TOP(SmsCentreNumber)),
+    text(TOP(SmsCentreNumber), PackedNumberDigits, TextRule::PackedNumber),
     number(TOP(OutputLinkedInput), 0, 3),
     phone(TOP(CrowPhone1)),
     phone(TOP(CrowPhone2)),
@@ -141,6 +144,8 @@ const FieldSpec<ConfigurationModel> topAfter[] = {
 };
 
 const FieldSpec<PhoneEntry> entryFields[] = {
+    // A packed number too, but only while the entry is not Empty: the number
+    // of an empty entry is never stored, so the JSON reader checks it by record.
     text(ENTRY(Number)),
     text(ENTRY(Name)),
     flag(ENTRY(Empty)),
@@ -199,10 +204,9 @@ const FieldSpec<OutputRecord> outputFields[] = {
 };
 
 const FieldSpec<PrintInformation> printInfoFields[] = {
-    text(INFO(SerialNumber), PrintTextMax),    number(INFO(PowerSupplyKind), 0, 2),
-    text(INFO(PowerSupplyText), PrintTextMax), text(INFO(ReportComment), PrintTextMax),
-    text(INFO(SimPhoneNumber), PrintTextMax),  text(INFO(SimRegNumber), PrintTextMax),
-    text(INFO(FirmwareVersion), PrintTextMax),
+    print(INFO(SerialNumber)),    number(INFO(PowerSupplyKind), 0, 2), print(INFO(PowerSupplyText)),
+    print(INFO(ReportComment)),   print(INFO(SimPhoneNumber)),         print(INFO(SimRegNumber)),
+    print(INFO(FirmwareVersion)),
 };
 
 #undef TOP

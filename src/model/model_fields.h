@@ -12,12 +12,21 @@
 
 namespace skarvion {
 
-// Which characters a text may hold, beyond being Windows-1251.
+// Which characters a text may hold, beyond being Windows-1251. Only the
+// print information may hold NUL characters: a project file keeps its strings
+// byte for byte, where the device image would drop them.
 enum class TextRule {
     Any,
-    Dtmf,        // digits, A..D (either case), "*" and "#"
-    PhoneDigits, // digits, "+" and "-"
+    Dtmf,         // digits, A..D (either case), "*" and "#"
+    PhoneDigits,  // digits, "+" and "-"
+    PackedNumber, // a phone number as the device stores it: digits and "+"
+    PrintText,    // any character, NUL included
 };
+
+// The most digits a packed phone number holds: 16 nibbles, of which a number
+// written by the program uses 15 and the end mark.
+inline constexpr int PackedNumberDigits = 16;
+inline constexpr int WrittenNumberDigits = 15;
 
 template <class Record>
 using FieldMember =
@@ -25,11 +34,13 @@ using FieldMember =
                  Text Record::*, std::array<std::uint8_t, 3> Record::*,
                  std::array<std::uint8_t, 4> Record::*>;
 
+// A number may hold any value of its member's type; min and max are the range
+// the editor pages allow, which a device image may well lie outside.
 template <class Record> struct FieldSpec {
     const char* name;
     FieldMember<Record> member;
-    int min = 0;   // numbers: smallest value; texts: unused
-    int max = 255; // numbers: largest value; texts: most bytes
+    int min = 0;   // numbers: smallest value the pages allow; texts: unused
+    int max = 255; // numbers: largest value the pages allow; texts: most bytes
     TextRule rule = TextRule::Any;
 };
 

@@ -1,29 +1,99 @@
 #include "project/atomic_save.h"
 
+#include "project/reserved_file_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace skarvion {
 
 namespace {
 
-// Why the bytes did not reach the disk. A write cut short by a full disk
-// leaves the system no error to describe.
-QString writeFailure(const QSaveFile& file) {
-    const QString why = file.errorString();
-    if (why.isEmpty() || why == QLatin1String("Unknown error"))
+Failure refused(const QString& path, const QString& why) {
+    return Failure{{}, path, {}, why};
+}
+
+// Why the bytes did not get through. A write cut short by a full disk leaves
+// the system no error to describe.
+QString writeFailure(const QString& systemText) {
+    if (systemText.isEmpty() || systemText == QLatin1String("Unknown error"))
         return QStringLiteral("the file could not be written in full (the disk may be full)");
-    return why;
+    return systemText;
+}
+
+// The file a save to `path` ends up in: a symbolic link is followed to the
+// file it names, which the save replaces while the link stays.
+QFileInfo finalTarget(const QString& path) {
+    const QFileInfo target(path);
+    if (target.isSymLink() && target.exists()) return QFileInfo(target.canonicalFilePath());
+    return target;
+}
+
+// A terminal, a named pipe or a device takes the bytes where it is; putting a
+// regular file in its place would break whatever reads it.
+Status writeThrough(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return refused(path, file.errorString());
+    if (file.write(bytes) != bytes.size()) return refused(path, writeFailure(file.errorString()));
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return refused(path, writeFailure(file.errorString()));
+    return {};
 }
 
 } // namespace
 
+Status CheckOutputTarget(const QString& path) {
+    if (const auto problem = DeviceNameProblem(path)) return refused(path, *problem);
+    const QFileInfo target = finalTarget(path);
+    if (target.isDir()) return refused(path, QStringLiteral("is a folder"));
+    if (target.exists() && !target.isFile()) {
+        if (target.isWritable()) return {};
+        return refused(path, QStringLiteral("permission denied"));
+    }
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists()) {
+        return refused(path, QStringLiteral("the folder %1 does not exist")
+                                 .arg(QDir::toNativeSeparators(folder.filePath())));
+    }
+    if (!folder.isDir()) {
+        return refused(
+            path,
+            QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath())));
+    }
+    if (target.exists() && !target.isWritable())
+        return refused(path, QStringLiteral("permission denied"));
+    // A trial file tells what permissions alone do not: a read-only disk, or
+    // a folder that refuses even the administrator.
+    QTemporaryFile trial(folder.filePath() + QStringLiteral("/.skarvion-XXXXXX"));
+    if (!trial.open()) {
+        return refused(path,
+                       QStringLiteral("the folder %1 does not take new files: %2")
+                           .arg(QDir::toNativeSeparators(folder.filePath()), trial.errorString()));
+    }
+    return {};
+}
+
 Status SaveAtomically(const QString& path, const QByteArray& bytes) {
+    if (const auto problem = DeviceNameProblem(path)) return refused(path, *problem);
+    const QFileInfo target = finalTarget(path);
+    if (target.isDir()) return refused(path, QStringLiteral("is a folder"));
+    if (target.exists() && !target.isFile()) return writeThrough(path, bytes);
+
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Failure{{}, path, {}, file.errorString()};
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The folder's own trouble says more than the system's "No such file".
+        if (const Status usable = CheckOutputTarget(path); !usable.ok()) return usable;
+        return refused(path, file.errorString());
+    }
     // Flushed before the commit: commit() itself misses a flush that wrote
     // only part of the file, and would put the cut file in place of the old.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return Failure{{}, path, {}, writeFailure(file)};
+        return refused(path, writeFailure(file.errorString()));
     return {};
 }
 

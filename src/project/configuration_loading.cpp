@@ -2,10 +2,9 @@
 
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "project/input_file.h"
 #include "project/model_json.h"
 #include "project/project_file.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -23,38 +22,42 @@ LoadFailure loadFailure(Reason reason, Failure failure, const QString& path) {
     return out;
 }
 
-LoadFailure unreadable(const QString& path, const QString& why) {
-    return loadFailure(Reason::Unreadable, Failure{{}, {}, {}, why}, path);
+// No JSON configuration comes near this; a larger input is not one.
+constexpr InputBound JsonBound{16 * 1024 * 1024, "a JSON configuration"};
+constexpr InputBound RawImageBound{DeviceImageSize, "a device image"};
+
+// A file too large for its kind was read, and is not one.
+LoadFailure readFailure(const InputReadFailure& failure, const QString& path) {
+    const bool tooLarge = failure.reason == InputReadFailure::Reason::TooLarge;
+    return loadFailure(tooLarge ? Reason::Rejected : Reason::Unreadable, failure, path);
 }
 
-Result<QByteArray, LoadFailure> readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return unreadable(path, "no such file");
-    if (!file.open(QIODevice::ReadOnly)) return unreadable(path, file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return unreadable(path, file.errorString());
-    return bytes;
+Result<QByteArray, LoadFailure> readInput(const QString& path, InputBound bound) {
+    auto bytes = ReadInputFile(path, bound);
+    if (bytes.ok()) return std::move(bytes).value();
+    return readFailure(bytes.failure(), path);
 }
 
 Result<ConfigurationModel, LoadFailure> loadProject(const QString& path, ConfigurationModel model) {
-    const Result<QByteArray> bytes = ReadProjectFileBytes(path);
-    if (!bytes.ok()) return loadFailure(Reason::Unreadable, bytes.failure(), path);
+    const auto bytes = ReadProjectFileBytes(path);
+    if (!bytes.ok()) return readFailure(bytes.failure(), path);
     if (const Status parsed = ParseProjectFile(*bytes, model); !parsed.ok())
         return loadFailure(Reason::Rejected, parsed.failure(), path);
     return model;
 }
 
-Result<ConfigurationModel, LoadFailure> loadJson(const QString& path, ConfigurationModel model) {
-    const auto bytes = readWholeFile(path);
+Result<ConfigurationModel, LoadFailure> loadJson(const QString& path, ConfigurationModel model,
+                                                 std::vector<JsonWarning>* warnings) {
+    const auto bytes = readInput(path, JsonBound);
     if (!bytes.ok()) return bytes.failure();
-    if (const Status read = ModelFromJson(*bytes, model); !read.ok())
+    if (const Status read = ModelFromJson(*bytes, model, warnings); !read.ok())
         return loadFailure(Reason::InvalidJson, read.failure(), path);
     return model;
 }
 
 Result<ConfigurationModel, LoadFailure> loadRawImage(const QString& path,
                                                      ConfigurationModel model) {
-    const auto bytes = readWholeFile(path);
+    const auto bytes = readInput(path, RawImageBound);
     if (!bytes.ok()) return bytes.failure();
     if (bytes->size() != DeviceImageSize) {
         const QString why = QString("a device image is %1 bytes, this file has %2")
@@ -79,11 +82,12 @@ ConfigurationFileKind FileKindFromName(const QString& path) {
 }
 
 Result<ConfigurationModel, LoadFailure> LoadConfiguration(const QString& path,
-                                                          ConfigurationFileKind kind) {
+                                                          ConfigurationFileKind kind,
+                                                          std::vector<JsonWarning>* warnings) {
     ConfigurationModel model = StartupModel();
     switch (kind) {
     case ConfigurationFileKind::Json:
-        return loadJson(path, std::move(model));
+        return loadJson(path, std::move(model), warnings);
     case ConfigurationFileKind::RawImage:
         return loadRawImage(path, std::move(model));
     case ConfigurationFileKind::Project:

@@ -5,6 +5,7 @@
 
 #include "model/configuration_model.h"
 #include "model/result.h"
+#include "project/model_json.h"
 
 #include <QString>
 
@@ -32,9 +33,12 @@ struct LoadFailure : Failure {
 
 // Starts from the model the program starts with and reads the file into it,
 // as the desktop program's Open does for a project file; JSON keys that are
-// absent keep their start-up values. The failure names the file as its subject.
-Result<ConfigurationModel, LoadFailure> LoadConfiguration(const QString& path,
-                                                          ConfigurationFileKind kind);
+// absent keep their start-up values. Every input is read as ReadInputFile
+// reads it, bounded by what a file of its kind can hold. The failure names the
+// file as its subject. JSON values taken with a warning add it to `warnings`.
+Result<ConfigurationModel, LoadFailure>
+LoadConfiguration(const QString& path, ConfigurationFileKind kind,
+                  std::vector<JsonWarning>* warnings = nullptr);
 
 // The same for the kind the file's name says.
 Result<ConfigurationModel, LoadFailure> LoadConfiguration(const QString& path);

@@ -3,9 +3,6 @@
 #include "model/image_digest.h"
 #include "project/atomic_save.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -21,11 +18,27 @@ constexpr int MaxStringLength = 0xFFFF;
 // The reader takes the strings only from positions below the file size
 // modulo 65536, so a larger file would open with its strings lost.
 constexpr qsizetype LargestProjectFile = 0xFFFF;
+// Signature, image and digest, then five strings of at most 65535 bytes
+// each: no project file of any program version is larger.
+constexpr qint64 LargestReadableProjectFile = 927 + 5 * (2 + MaxStringLength);
 
 // The print-information strings in file order.
 std::array<Text*, 5> printStrings(PrintInformation& info) {
     return {&info.SerialNumber, &info.SimPhoneNumber, &info.SimRegNumber, &info.FirmwareVersion,
             &info.ReportComment};
+}
+
+// The same strings with their JSON names.
+struct NamedString {
+    const char* name;
+    const Text* text;
+};
+std::array<NamedString, 5> namedPrintStrings(const PrintInformation& info) {
+    return {{{"SerialNumber", &info.SerialNumber},
+             {"SimPhoneNumber", &info.SimPhoneNumber},
+             {"SimRegNumber", &info.SimRegNumber},
+             {"FirmwareVersion", &info.FirmwareVersion},
+             {"ReportComment", &info.ReportComment}}};
 }
 
 void appendU16(QByteArray& out, std::uint16_t value) {
@@ -113,31 +126,43 @@ QByteArray ProjectFileBytes(const ConfigurationModel& model) {
     return out;
 }
 
-Status WriteProjectFile(const QString& path, const ConfigurationModel& model) {
-    const QByteArray bytes = ProjectFileBytes(model);
-    if (bytes.size() > LargestProjectFile) {
-        return Failure{{},
-                       path,
-                       {},
-                       QStringLiteral("the print information is %1 characters too long to be "
-                                      "kept in a project file")
-                           .arg(bytes.size() - LargestProjectFile)};
-    }
-    return SaveAtomically(path, bytes);
+Status CheckProjectFileRoom(const ConfigurationModel& model) {
+    const qsizetype size = ProjectFileBytes(model).size();
+    if (size <= LargestProjectFile) return {};
+    // The longest string is the one to shorten.
+    const auto strings = namedPrintStrings(model.PrintInfo);
+    const NamedString longest = *std::max_element(
+        strings.begin(), strings.end(),
+        [](const NamedString& a, const NamedString& b) { return a.text->size() < b.text->size(); });
+    return Failure{{},
+                   {},
+                   QStringLiteral("PrintInfo.") + QLatin1String(longest.name),
+                   QStringLiteral("the print information is %1 characters too long to be kept "
+                                  "in a project file")
+                       .arg(size - LargestProjectFile)};
 }
 
-Result<QByteArray> ReadProjectFileBytes(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) return Failure{ProjectFileNotFoundKey, path, {}, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Failure{{}, path, {}, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Failure{{}, path, {}, file.errorString()};
-    return bytes;
+Status WriteProjectFile(const QString& path, const ConfigurationModel& model) {
+    if (const Status room = CheckProjectFileRoom(model); !room.ok()) {
+        Failure failure = room.failure();
+        failure.subject = path;
+        return failure;
+    }
+    return SaveAtomically(path, ProjectFileBytes(model));
+}
+
+Result<QByteArray, InputReadFailure> ReadProjectFileBytes(const QString& path) {
+    auto bytes = ReadInputFile(path, {LargestReadableProjectFile, "a project file"});
+    if (bytes.ok() || bytes.failure().reason != InputReadFailure::Reason::NotFound) return bytes;
+    // A file that is not there gets the words the program has always used.
+    InputReadFailure missing = bytes.failure();
+    missing.key = ProjectFileNotFoundKey;
+    missing.detail.clear();
+    return missing;
 }
 
 Status ReadProjectFile(const QString& path, ConfigurationModel& model) {
-    const Result<QByteArray> bytes = ReadProjectFileBytes(path);
+    const auto bytes = ReadProjectFileBytes(path);
     if (!bytes.ok()) return bytes.failure();
     const Status parsed = ParseProjectFile(*bytes, model);
     if (parsed.ok()) return parsed;

@@ -6,6 +6,7 @@
 #include "model/configuration_model.h"
 #include "model/device_image.h"
 #include "model/result.h"
+#include "project/input_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,13 +26,19 @@ inline constexpr const char* DamagedProjectFileKey = "MESSAGE_ERR_FILE_STRC";
 // The bytes of a project file for the model.
 QByteArray ProjectFileBytes(const ConfigurationModel& model);
 
-// Writes the model to `path`, replacing any file there only once the new one
-// is complete: a failed write leaves the old file as it was.
+// Whether the model's print information fits a project file, whose strings
+// the reader takes only from its first 65535 bytes. The failure names the
+// longest string by its JSON path in `field`.
+Status CheckProjectFileRoom(const ConfigurationModel& model);
+
+// Writes the model to `path` as SaveAtomically does: a failed write leaves
+// the old file as it was.
 Status WriteProjectFile(const QString& path, const ConfigurationModel& model);
 
-// The bytes of the project file at `path`; a missing file, a folder or a
-// refused read is a failure naming the file.
-Result<QByteArray> ReadProjectFileBytes(const QString& path);
+// The bytes of the project file at `path`, read as every input is read (see
+// ReadInputFile); a failure names the file and the reason, a missing file in
+// the program's words (ProjectFileNotFoundKey).
+Result<QByteArray, InputReadFailure> ReadProjectFileBytes(const QString& path);
 
 // Replaces the model by the file's configuration. A failure names the file; on
 // any failure the model is left untouched.

@@ -25,6 +25,8 @@ class PacedOutput {
     // When the next byte is due; none when the queue is empty.
     std::optional<std::int64_t> nextDueUs() const;
     void clear();
+    // When the last byte queued has left the line.
+    std::int64_t lineFreeUs() const { return lineFreeUs_; }
     bool empty() const { return queue_.empty(); }
 
   private:

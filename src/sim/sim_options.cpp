@@ -16,27 +16,55 @@ const char* const SimUsage =
     "  --dump-header TEXT    answer the dump-header request with TEXT instead of DUMP005\n"
     "  --identification TEXT the text after the dump header (default \" SK2050 v5.10\")\n"
     "  --corrupt-echo        echo the configuration frame with one byte changed\n"
+    "  --vanish WHEN         go away when asked for the dump header: before-dump-header\n"
+    "                        (without a word) or in-dump-header (halfway through it)\n"
+    "  --flood               answer a read with bytes without end, as fast as they go\n"
     "  --work-code CODE      the code whose digest authorises a commit (default 8461)\n"
     "  --quiet               do not report the exchange on standard error\n"
     "  --help                show this text\n";
 
 namespace {
 
-using ValueSetter = std::function<void(SimOptions&, const std::string&)>;
+// Sets the option; an error message when the value is not one it takes.
+using ValueSetter = std::function<std::string(SimOptions&, const std::string&)>;
 using FlagSetter = std::function<void(SimOptions&)>;
 
+template <std::string SimOptions::*field> ValueSetter setText() {
+    return [](SimOptions& o, const std::string& v) {
+        o.*field = v;
+        return std::string{};
+    };
+}
+template <std::string TransmitterOptions::*field> ValueSetter setTransmitterText() {
+    return [](SimOptions& o, const std::string& v) {
+        o.transmitter.*field = v;
+        return std::string{};
+    };
+}
+
+std::string setVanish(SimOptions& o, const std::string& v) {
+    if (v == "before-dump-header")
+        o.transmitter.vanish = Vanish::BeforeDumpHeader;
+    else if (v == "in-dump-header")
+        o.transmitter.vanish = Vanish::InDumpHeader;
+    else
+        return "--vanish takes before-dump-header or in-dump-header, not " + v;
+    return {};
+}
+
 const std::pair<std::string_view, ValueSetter> ValueOptions[] = {
-    {"--state", [](SimOptions& o, const std::string& v) { o.statePath = v; }},
-    {"--link", [](SimOptions& o, const std::string& v) { o.linkPath = v; }},
-    {"--dump-header", [](SimOptions& o, const std::string& v) { o.transmitter.dumpHeader = v; }},
-    {"--identification",
-     [](SimOptions& o, const std::string& v) { o.transmitter.identification = v; }},
-    {"--work-code", [](SimOptions& o, const std::string& v) { o.transmitter.workCode = v; }},
+    {"--state", setText<&SimOptions::statePath>()},
+    {"--link", setText<&SimOptions::linkPath>()},
+    {"--dump-header", setTransmitterText<&TransmitterOptions::dumpHeader>()},
+    {"--identification", setTransmitterText<&TransmitterOptions::identification>()},
+    {"--work-code", setTransmitterText<&TransmitterOptions::workCode>()},
+    {"--vanish", setVanish},
 };
 
 const std::pair<std::string_view, FlagSetter> FlagOptions[] = {
     {"--silent", [](SimOptions& o) { o.transmitter.silent = true; }},
     {"--corrupt-echo", [](SimOptions& o) { o.transmitter.corruptEcho = true; }},
+    {"--flood", [](SimOptions& o) { o.transmitter.flood = true; }},
     {"--quiet", [](SimOptions& o) { o.quiet = true; }},
     {"--help", [](SimOptions& o) { o.help = true; }},
     {"-h", [](SimOptions& o) { o.help = true; }},
@@ -53,7 +81,7 @@ ParsedOptions ParseSimOptions(const std::vector<std::string>& arguments) {
             if (arg != name) continue;
             known = true;
             if (i + 1 < arguments.size())
-                set(parsed.options, arguments[++i]);
+                parsed.error = set(parsed.options, arguments[++i]);
             else
                 parsed.error = arg + " needs a value";
         }

@@ -50,9 +50,10 @@ std::vector<std::string> SimulatedTransmitter::takeLog() {
     return lines;
 }
 
-void SimulatedTransmitter::answer(std::vector<Answer>& answers, std::string bytes, int delayMs) {
+void SimulatedTransmitter::answer(std::vector<Answer>& answers, std::string bytes, int delayMs,
+                                  Answer::Then then) {
     if (options_.silent) return;
-    answers.push_back({std::move(bytes), delayMs});
+    answers.push_back({std::move(bytes), delayMs, then});
 }
 
 std::vector<Answer> SimulatedTransmitter::receive(std::string_view bytes) {
@@ -95,12 +96,14 @@ bool SimulatedTransmitter::onCommand(std::vector<Answer>& answers) {
     } else if (endsWith(p, Wire::AtProbe) || endsWith(p, Wire::DumpProbe)) {
         log_.push_back(endsWith(p, Wire::AtProbe) ? "probe AT" : "probe DUMP005");
         answer(answers, std::string(Ok), ProbeDelayMs);
+    } else if (endsWith(p, Wire::ReadCommand) && options_.flood) {
+        log_.push_back("read: flooding the line");
+        answer(answers, {}, DataDelayMs, Answer::Then::Flood);
     } else if (endsWith(p, Wire::ReadCommand)) {
         log_.push_back("read: sending " + std::to_string(stored_.size()) + " bytes");
         answer(answers, stored_ + std::string(Wire::EndMarker), DataDelayMs);
     } else if (endsWith(p, Wire::DumpCommand)) {
-        log_.push_back("dump header " + options_.dumpHeader);
-        answer(answers, options_.dumpHeader + options_.identification, ProbeDelayMs);
+        onDumpHeader(answers);
     } else if (endsWith(p, Wire::FrameStart)) {
         frame_ = std::string(Wire::FrameStart);
         frameRemaining_ = DataBlockSize + Wire::EndMarker.size();
@@ -117,6 +120,24 @@ bool SimulatedTransmitter::onCommand(std::vector<Answer>& answers) {
         return false;
     }
     return true;
+}
+
+void SimulatedTransmitter::onDumpHeader(std::vector<Answer>& answers) {
+    const std::string header = options_.dumpHeader + options_.identification;
+    switch (options_.vanish) {
+    case Vanish::Never:
+        log_.push_back("dump header " + options_.dumpHeader);
+        answer(answers, header, ProbeDelayMs);
+        return;
+    case Vanish::BeforeDumpHeader:
+        log_.push_back("dump header asked: going away");
+        answer(answers, {}, 0, Answer::Then::Vanish);
+        return;
+    case Vanish::InDumpHeader:
+        log_.push_back("dump header: going away halfway through");
+        answer(answers, header.substr(0, header.size() / 2), ProbeDelayMs, Answer::Then::Vanish);
+        return;
+    }
 }
 
 void SimulatedTransmitter::onFrameComplete(std::vector<Answer>& answers) {

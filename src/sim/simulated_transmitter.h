@@ -12,18 +12,30 @@
 
 namespace skarvion::sim {
 
+// When the device goes away (its end of the line closes).
+enum class Vanish : std::uint8_t {
+    Never,
+    BeforeDumpHeader, // asked for the dump header, it goes without a word
+    InDumpHeader,     // it goes halfway through the dump header
+};
+
 struct TransmitterOptions {
     bool silent = false;                          // answers nothing at all
     std::string dumpHeader = "DUMP005";           // another value: a wrong dump header
     std::string identification = " SK2050 v5.10"; // follows the dump header
     bool corruptEcho = false;                     // echoes the frame with one byte changed
     std::string workCode = "8461";
+    Vanish vanish = Vanish::Never;
+    bool flood = false; // answers a read with bytes without end, as fast as the line takes them
 };
 
 // Bytes to send, and how long the device takes before it starts sending them.
+// After them the device may go away, or flood the line.
 struct Answer {
+    enum class Then : std::uint8_t { Nothing, Vanish, Flood };
     std::string bytes;
     int delayMs = 0;
+    Then then = Then::Nothing;
 };
 
 class SimulatedTransmitter {
@@ -51,7 +63,9 @@ class SimulatedTransmitter {
     bool onCommand(std::vector<Answer>& answers);
     void onFrameComplete(std::vector<Answer>& answers);
     void onCommit(std::vector<Answer>& answers);
-    void answer(std::vector<Answer>& answers, std::string bytes, int delayMs);
+    void answer(std::vector<Answer>& answers, std::string bytes, int delayMs,
+                Answer::Then then = Answer::Then::Nothing);
+    void onDumpHeader(std::vector<Answer>& answers);
 
     TransmitterOptions options_;
     std::string stored_;

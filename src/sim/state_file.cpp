@@ -1,36 +1,33 @@
 #include "sim/state_file.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
+#include <QFile>
+#include <QSaveFile>
 
 namespace skarvion::sim {
 
+namespace {
+// No real state comes near this; a bigger file is not the simulator's.
+constexpr qint64 MaxStateBytes = 1 << 20;
+} // namespace
+
 std::optional<std::string> LoadState(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray data = file.read(MaxStateBytes);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return data.toStdString();
 }
 
 bool SaveState(const std::string& path, const std::string& data) {
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(data.data(), static_cast<qint64>(data.size())) !=
+        static_cast<qint64>(data.size())) {
+        file.cancelWriting();
+        file.commit();
         return false;
     }
-    return true;
+    return file.commit();
 }
 
 } // namespace skarvion::sim

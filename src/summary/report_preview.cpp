@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -36,20 +37,27 @@ bool leavesRoomForTheReport(const QPageLayout& layout) {
            area.height() >= SmallestPaintArea;
 }
 
-// The page setup of the preview, run on a scratch printer of the same kind:
-// the previewed printer only takes the chosen layout when it leaves room for
-// the report, and a new dialog is made each time rather than one kept across
-// printer changes made in the print dialog.
-void runPageSetup(QPrintPreviewDialog& dialog, QPrinter& printer, QPrintPreviewWidget& preview) {
+// The page setup run on a scratch printer of the same kind: the printer only
+// takes the chosen layout when it leaves room for the report, and a new
+// dialog is made each time rather than one kept across printer changes made
+// in a print dialog. True when the layout was taken.
+bool runGuardedPageSetup(QWidget* parent, QPrinter& printer) {
     QPrinter scratch(QPrinter::HighResolution);
     scratch.setOutputFormat(printer.outputFormat());
     if (printer.outputFormat() == QPrinter::NativeFormat)
         scratch.setPrinterName(printer.printerName());
     scratch.setFullPage(printer.fullPage());
     scratch.setPageLayout(printer.pageLayout());
-    QPageSetupDialog setup(&scratch, &dialog);
-    if (setup.exec() != QDialog::Accepted || !leavesRoomForTheReport(scratch.pageLayout())) return;
+    QPageSetupDialog setup(&scratch, parent);
+    if (setup.exec() != QDialog::Accepted || !leavesRoomForTheReport(scratch.pageLayout()))
+        return false;
     printer.setPageLayout(scratch.pageLayout());
+    return true;
+}
+
+// The page setup of the preview: a layout taken also turns the preview.
+void runPageSetup(QPrintPreviewDialog& dialog, QPrinter& printer, QPrintPreviewWidget& preview) {
+    if (!runGuardedPageSetup(&dialog, printer)) return;
     const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
     if (QAction* orientation = previewAction(dialog, landscape ? "Landscape" : "Portrait"))
         orientation->setChecked(true);
@@ -71,20 +79,53 @@ void GuardReportPageSetup(QPrintPreviewDialog& dialog, QPrinter& printer) {
                      [&dialog, &printer, preview] { runPageSetup(dialog, printer, *preview); });
 }
 
-void ShowReportPreview(QWidget* parent, const ReportPages& pages, const QString& title) {
-    QPrinter printer(QPrinter::HighResolution);
+void ShowReportPreview(QWidget* parent, QPrinter& printer, const ReportPages& pages,
+                       const QString& title) {
     printer.setDocName(title);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    // A printer that cannot print to the paper's edge keeps its own margins;
-    // the report is scaled into what is left.
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("ReportPreview"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [pages](QPrinter* target) { PaintReport(*target, pages); });
     GuardReportPageSetup(dialog, printer);
     dialog.exec();
+}
+
+ReportPrinter::ReportPrinter() = default;
+
+ReportPrinter::~ReportPrinter() = default;
+
+QPrinter& ReportPrinter::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(QPageLayout::Portrait);
+        printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    return *printer_;
+}
+
+void ReportPrinter::preview(QWidget* parent, const ReportPages& pages, const QString& title) {
+    ShowReportPreview(parent, printer(), pages, title);
+}
+
+bool ReportPrinter::print(QWidget* parent, const ReportPages& pages, const QString& title) {
+    QPrinter& target = printer();
+    target.setDocName(title);
+    QPrintDialog dialog(&target, parent);
+    dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
+    // The report has two pages and is printed whole.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (PaintReport(target, pages)) return true;
+    const QString where =
+        target.outputFileName().isEmpty() ? target.printerName() : target.outputFileName();
+    QMessageBox::critical(parent, title, where + ": the report could not be printed");
+    return false;
+}
+
+bool ReportPrinter::setUpPage(QWidget* parent) {
+    return runGuardedPageSetup(parent, printer());
 }
 
 QString ExportReportPdf(QWidget* parent, const ReportPages& pages, const QString& title,

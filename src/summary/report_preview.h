@@ -1,10 +1,12 @@
 #pragma once
 
-// The report's preview window and its export to a PDF file.
+// The report's preview window, its printing and its export to a PDF file.
 
 #include "summary/report_layout.h"
 
 #include <QString>
+
+#include <memory>
 
 class QPrintPreviewDialog;
 class QPrinter;
@@ -12,10 +14,40 @@ class QWidget;
 
 namespace skarvion {
 
-// Shows the pages in a modal print preview (zoom, page setup, print to any
-// printer or to a PDF file). The pages are painted again whenever the
-// preview's printer changes.
-void ShowReportPreview(QWidget* parent, const ReportPages& pages, const QString& title);
+// Shows the pages in a modal print preview of `printer` (zoom, page setup,
+// print to any printer or to a PDF file). The pages are painted again
+// whenever the preview's printer changes.
+void ShowReportPreview(QWidget* parent, QPrinter& printer, const ReportPages& pages,
+                       const QString& title);
+
+// The printer the report goes to, kept for the session: its page set up once
+// serves the preview and the printing after it. It starts on A4 portrait
+// without margins; a printer that cannot print to the paper's edge keeps its
+// own, and the report is scaled into what is left.
+class ReportPrinter {
+  public:
+    ReportPrinter();
+    ~ReportPrinter();
+    ReportPrinter(const ReportPrinter&) = delete;
+    ReportPrinter& operator=(const ReportPrinter&) = delete;
+
+    // Made on first use, so a window that never prints never asks the
+    // print system for its printers.
+    QPrinter& printer();
+
+    void preview(QWidget* parent, const ReportPages& pages, const QString& title);
+
+    // The print dialog, then the report on the printer chosen there. False
+    // when the user cancelled or the report could not be printed (shown in
+    // an error box).
+    bool print(QWidget* parent, const ReportPages& pages, const QString& title);
+
+    // The page setup, guarded as in the preview. True when a layout was taken.
+    bool setUpPage(QWidget* parent);
+
+  private:
+    std::unique_ptr<QPrinter> printer_;
+};
 
 // Replaces the page setup of a preview of `printer` by one that works on a
 // scratch printer of the same kind and hands the chosen layout over only

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "dialogs/about_dialog.h"
 #include "dialogs/audio_dialog.h"
+#include "dialogs/character_edit.h"
 #include "dialogs/number_edit.h"
 #include "editor/edit_commands.h"
 #include "editor/page_area.h"
@@ -8,19 +10,30 @@
 #include "editor/phone_list_view.h"
 #include "editor/settings_tree_view.h"
 #include "journal/journal_window.h"
+#include "link/device_operations.h"
 #include "link/simulated_device.h"
+#include "modal_dialogs.h"
 #include "model/model_operations.h"
+#include "model_fixtures.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,8 +44,10 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 using namespace skarvion;
+using namespace skarvion::testing;
 
 namespace {
 
@@ -77,7 +92,7 @@ class MainWindowTest : public ::testing::Test {
 
     // Selects the whole text of a delay field of input 2 and runs an edit
     // command on it, as from the Edit menu.
-    static void editDelayField(MainWindow& window, const char* field, const char* command) {
+    static void editDelayField(MainWindow& window, const char* field, ActionId command) {
         auto* edit = control<NumberEdit>(showPage(window, KindInputTime, 2), field);
         edit->setFocus();
         QApplication::processEvents();
@@ -110,6 +125,13 @@ class MainWindowTest : public ::testing::Test {
 
 int rootCount(const QTreeWidget& tree) {
     return tree.topLevelItemCount();
+}
+
+QStringList objectNames(const QList<QAction*>& actions) {
+    QStringList names;
+    for (const QAction* act : actions)
+        names << (act->isSeparator() ? QStringLiteral("-") : act->objectName());
+    return names;
 }
 
 } // namespace
@@ -145,14 +167,14 @@ TEST_F(MainWindowTest, NewAsksBeforeDroppingEdits) {
     window.session().commitEdit([](ConfigurationModel& m) { m.input(1).ReactionTime = 9; });
 
     dialogs.answers = {Answer::Cancel};
-    window.action("ActNew")->trigger();
+    window.action(ActionId::New)->trigger();
     EXPECT_EQ(window.session().model().input(1).ReactionTime, 9);
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains("Untitled"));
 
     dialogs.answers = {Answer::Yes};
     dialogs.file = path("saved");
-    window.action("ActNew")->trigger();
+    window.action(ActionId::New)->trigger();
     EXPECT_EQ(window.session().model(), StartupModel());
     EXPECT_TRUE(QFile::exists(path("saved.SK2050")));
     EXPECT_EQ(window.windowTitle(), "Skarvion PRO [Untitled]  v6.2x");
@@ -163,7 +185,7 @@ TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     {
         MainWindow window(settings, &dialogs);
         dialogs.file = path("a.SK2050");
-        window.action("ActOpen")->trigger();
+        window.action(ActionId::Open)->trigger();
         EXPECT_EQ(window.session().fileName(), path("a.SK2050"));
     }
     MainWindow again(settings, &dialogs);
@@ -171,7 +193,9 @@ TEST_F(MainWindowTest, RecentFilesSurviveARestart) {
     QStringList entries;
     for (QAction* a : again.findChild<QMenu*>("TBSubmenuItem1")->actions())
         entries << a->text();
-    EXPECT_TRUE(entries.join('\n').contains(path("a.SK2050"))) << entries.join('\n').toStdString();
+    // The menu shows the path as the system writes it (backslashes on Windows).
+    EXPECT_TRUE(entries.join('\n').contains(QDir::toNativeSeparators(path("a.SK2050"))))
+        << entries.join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
@@ -180,9 +204,9 @@ TEST_F(MainWindowTest, ViewCommandsToggleToolBars) {
     QToolBar* bar = window.findChild<QToolBar*>("TBToolbar4");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isVisible());
-    window.action("ActPanelTools")->trigger();
+    window.action(ActionId::PanelTools)->trigger();
     EXPECT_FALSE(bar->isVisible());
-    window.action("ActPanelTools")->trigger();
+    window.action(ActionId::PanelTools)->trigger();
     EXPECT_TRUE(bar->isVisible());
 }
 
@@ -200,7 +224,7 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
     int saves = 0;
     const auto save = [&](MainWindow& window) {
         dialogs.file = path("saved" + QString::number(++saves));
-        window.action("ActSave")->trigger();
+        window.action(ActionId::Save)->trigger();
     };
     const ChangeKind kinds[] = {
         {"a page edit", clickInputCheck, true},
@@ -225,18 +249,19 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
         {"Paste into a delay field",
          [](MainWindow& window) {
              QApplication::clipboard()->setText(QStringLiteral("7"));
-             editDelayField(window, "EditReactinTime1", "ActPaste");
+             editDelayField(window, "EditReactinTime1", ActionId::Paste);
              EXPECT_EQ(window.session().model().input(2).ReactionTime, 14);
          },
          true},
         {"Paste of the text the field holds",
          [](MainWindow& window) {
              QApplication::clipboard()->setText(QStringLiteral("2"));
-             editDelayField(window, "EditReactinTime1", "ActPaste");
+             editDelayField(window, "EditReactinTime1", ActionId::Paste);
          },
          false},
         {"Delete in a delay field",
-         [](MainWindow& window) { editDelayField(window, "EditReactinTime1", "ActDelete"); }, true},
+         [](MainWindow& window) { editDelayField(window, "EditReactinTime1", ActionId::Delete); },
+         true},
         {"a phone entry emptied, with the references repaired",
          [this](MainWindow& window) {
              ConfigurationModel model = StartupModel();
@@ -268,7 +293,7 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
          true},
         {"a configuration taken from the journal",
          [](MainWindow& window) {
-             window.action("ActJournal")->trigger();
+             window.action(ActionId::Journal)->trigger();
              auto* journal = window.findChild<JournalWindow*>();
              ASSERT_NE(journal, nullptr);
              ConfigurationModel taken = StartupModel();
@@ -301,11 +326,120 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
         EXPECT_EQ(window.session().modified(), kind.unsaved);
 
         dialogs.answers = {Answer::Cancel};
-        window.action("ActExit")->trigger();
+        window.action(ActionId::Exit)->trigger();
         ASSERT_EQ(dialogs.questions.size(), 1);
         EXPECT_EQ(dialogs.questions[0] != "Application close?", kind.unsaved)
             << dialogs.questions[0].toStdString();
     }
+}
+
+TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
+    MainWindow window(settings, &dialogs);
+    for (const ActionSpec& entry : WindowActions()) {
+        QAction* act = window.action(entry.id);
+        ASSERT_NE(act, nullptr) << entry.name;
+        EXPECT_EQ(act->objectName(), entry.name);
+        EXPECT_FALSE(act->text().isEmpty()) << entry.name;
+        EXPECT_FALSE(act->toolTip().isEmpty()) << entry.name;
+        for (const MenuSpec& menu : WindowMenus()) {
+            const auto* shown = window.findChild<QMenu*>(menu.name);
+            ASSERT_NE(shown, nullptr) << menu.name;
+            EXPECT_EQ(shown->actions().contains(act), menu.id == entry.menu) << entry.name;
+        }
+        for (const ToolBarSpec& bar : WindowToolBars()) {
+            const auto* shown = window.findChild<QToolBar*>(bar.name);
+            ASSERT_NE(shown, nullptr) << bar.name;
+            EXPECT_EQ(shown->actions().contains(act), bar.id == entry.toolBar) << entry.name;
+        }
+        EXPECT_EQ(act->isEnabled(), entry.initially.enabled) << entry.name;
+        if (!entry.initially.enabled) {
+            EXPECT_NE(entry.initially.reason, nullptr) << entry.name;
+        }
+    }
+
+    EXPECT_EQ(objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
+              (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActPrintSet",
+                           "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
+    EXPECT_EQ(window.action(ActionId::ExportPdf)->text(), "Экспорт в PDF…");
+    for (ActionId id : {ActionId::About, ActionId::Contents, ActionId::Help, ActionId::Print,
+                        ActionId::PrintSetup})
+        EXPECT_TRUE(window.action(id)->isEnabled()) << static_cast<int>(id);
+    for (ActionId id : {ActionId::Undo, ActionId::Redo, ActionId::Cut, ActionId::Delete})
+        EXPECT_FALSE(window.action(id)->isEnabled()) << static_cast<int>(id);
+}
+
+TEST_F(MainWindowTest, ShortcutsAreTheDocumentedOnesAndNoneIsTakenTwice) {
+    MainWindow window(settings, &dialogs);
+    const std::pair<ActionId, const char*> shortcuts[] = {
+        {ActionId::New, "Ctrl+N"},    {ActionId::Open, "Ctrl+O"},  {ActionId::Save, "Ctrl+S"},
+        {ActionId::SaveAs, "Ctrl+A"}, {ActionId::Exit, "Ctrl+X"},  {ActionId::Print, "Ctrl+P"},
+        {ActionId::Read, "Ctrl+R"},   {ActionId::Write, "Ctrl+W"}, {ActionId::Contents, "F1"},
+        {ActionId::Copy, "Ctrl+C"},   {ActionId::Paste, "Ctrl+V"}, {ActionId::Undo, "Ctrl+Z"},
+        {ActionId::Cut, ""},          {ActionId::Close, ""},
+    };
+    for (const auto& [id, keys] : shortcuts)
+        EXPECT_EQ(window.action(id)->shortcut().toString(), keys) << static_cast<int>(id);
+
+    // Qt ignores a shortcut two commands share.
+    std::set<QString> taken;
+    for (const ActionSpec& entry : WindowActions()) {
+        for (const QKeySequence& keys : window.action(entry.id)->shortcuts())
+            EXPECT_TRUE(taken.insert(keys.toString()).second) << keys.toString().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, AboutShowsTheAboutBox) {
+    MainWindow window(settings, &dialogs);
+    bool shown = false;
+    whenShown<AboutDialog>([&shown](AboutDialog& box) {
+        shown = true;
+        box.reject();
+    });
+    window.action(ActionId::About)->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindowTest, PrintSetupChoosesThePageThatPrintUses) {
+    MainWindow window(settings, &dialogs);
+    QPrinter& printer = window.reportPrinter().printer();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("report.pdf"));
+
+    whenShown<QPageSetupDialog>([](QPageSetupDialog& setup) {
+        auto* sizes = setup.findChild<QComboBox*>("pageSizeCombo");
+        ASSERT_NE(sizes, nullptr);
+        sizes->setCurrentIndex(sizes->findText(QPageSize(QPageSize::A5).name()));
+        clickOk(setup);
+    });
+    window.action(ActionId::PrintSetup)->trigger();
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A5);
+
+    whenShown<QPrintDialog>([](QPrintDialog& dialog) { clickOk(dialog); });
+    window.action(ActionId::Print)->trigger();
+    QFile printed(path("report.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray pdf = printed.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 2) << "both report pages";
+    const QRegularExpression a5(R"(/MediaBox \[0 0 420(\.0+)? 595(\.0+)?\])");
+    EXPECT_TRUE(QString::fromLatin1(pdf).contains(a5)) << "on the A5 paper chosen";
+}
+
+// The pages and the edit commands go before the members they refer to; a
+// focused delay field is the edit commands' target until then.
+TEST_F(MainWindowTest, ClosingWithAFocusedDelayFieldTearsDownCleanly) {
+    auto window = std::make_unique<MainWindow>(settings, &dialogs);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* field = control<CharacterEdit>(showPage(*window, KindInputTime, 2), "EditReactinTime2");
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::qWait(2 * EditCommands::TimerInterval);
+    ASSERT_TRUE(window->action(ActionId::Copy)->isEnabled());
+    window.reset();
 }
 
 #ifdef SKARVION_SIM_PATH
@@ -327,18 +461,52 @@ TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
     });
     closer.start(50);
 
-    window.action("ActRead")->trigger();
+    window.action(ActionId::Read)->trigger();
     ASSERT_FALSE(window.session().model().PrintInfo.FirmwareVersion.empty()) << "nothing was read";
     EXPECT_TRUE(window.session().modified());
     dialogs.answers = {Answer::Cancel};
-    window.action("ActExit")->trigger();
+    window.action(ActionId::Exit)->trigger();
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains("Untitled")) << dialogs.questions[0].toStdString();
 
     dialogs.file = path("device");
-    window.action("ActSave")->trigger();
+    window.action(ActionId::Save)->trigger();
     ASSERT_FALSE(window.session().modified());
-    window.action("ActRead")->trigger();
+    window.action(ActionId::Read)->trigger();
     EXPECT_FALSE(window.session().modified());
+}
+#endif
+
+#ifdef Q_OS_WIN
+// On Windows "Simulated device" is the simulator inside the program: Write
+// from the window puts the project into it (kept in its state file).
+TEST_F(MainWindowTest, WritesTheProjectToTheSimulatedDeviceInsideTheProgram) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString stateDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QFile::remove(QDir(stateDir).filePath("simulated-device.state"));
+    qputenv("SKARVION_USE_SIMULATOR", "1");
+    ConfigurationModel model = FullyConfiguredModel();
+    ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), model).ok());
+    MainWindow window(settings, &dialogs);
+    window.openFromCommandLine(path("site.SK2050"));
+    window.activate();
+    EXPECT_EQ(settings.value("CPUPort").toString(), "SIM");
+
+    // The confirmation and the closing message are answered with OK.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+    });
+    answerer.start(100);
+    window.action(ActionId::Write)->trigger();
+    qunsetenv("SKARVION_USE_SIMULATOR");
+
+    QFile state(QDir(stateDir).filePath("simulated-device.state"));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly)) << "nothing was committed";
+    const std::string written = BuildPayload(EncodeImage(model));
+    EXPECT_EQ(state.readAll().toStdString().substr(0, written.size()), written);
 }
 #endif

@@ -1,17 +1,18 @@
 #include "cli_runner.h"
 
 #include <QFile>
-#include <QProcess>
 
 namespace skarvion::testing {
 
-CliRun CliRunner::run(const QStringList& arguments, const QByteArray& input) const {
+CliRun CliRunner::run(const QStringList& arguments, const QByteArray& input,
+                      const Preparation& prepare) const {
     QProcess process;
     process.setWorkingDirectory(dir_.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome());
     environment.insert("XDG_DATA_HOME", dataHome());
     process.setProcessEnvironment(environment);
+    if (prepare) prepare(process);
     process.start(SKARVION_CLI_PATH, arguments);
     process.write(input);
     process.closeWriteChannel();

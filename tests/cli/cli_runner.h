@@ -4,9 +4,12 @@
 // also its home for preferences and data, so a run never touches the user's.
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace skarvion::testing {
 
@@ -18,7 +21,12 @@ struct CliRun {
 
 class CliRunner {
   public:
-    CliRun run(const QStringList& arguments, const QByteArray& input = {}) const;
+    // `prepare` may change how the process starts (where its output goes, what
+    // it may do) before it does.
+    using Preparation = std::function<void(QProcess&)>;
+
+    CliRun run(const QStringList& arguments, const QByteArray& input = {},
+               const Preparation& prepare = {}) const;
 
     QString path(const QString& name) const { return dir_.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const;

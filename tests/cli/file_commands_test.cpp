@@ -172,6 +172,7 @@ TEST_F(CliFileCommands, UsageErrors) {
 }
 
 TEST_F(CliFileCommands, FullDiskKeepsTheOldOutputFile) {
+    if (!FileSizeLimit::Supported) GTEST_SKIP() << "no file size limit on this system";
     cli.write("site.SK2050", "old project");
     cli.write("site.json", "old json");
     struct Case {

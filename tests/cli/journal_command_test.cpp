@@ -4,6 +4,7 @@
 #include "cli_runner.h"
 
 #include "journal/journal_recording.h"
+#include "journal/journal_settings.h"
 #include "model/model_operations.h"
 #include "project/model_json.h"
 #include "project/project_file.h"
@@ -37,7 +38,21 @@ ConfigurationModel modelOf(const char* account) {
 
 class CliJournal : public ::testing::Test {
   protected:
-    QString journalFile() const { return cli.dataHome() + "/KORMAST/zirid5_10/journal.sqlite"; }
+#ifdef Q_OS_WIN
+    // Windows takes the data folder from the user's profile, not from the
+    // environment, so the runs share the profile's journal: each test starts
+    // without one.
+    void SetUp() override {
+        QFile::remove(journalFile());
+    }
+    QString journalFile() const {
+        return DefaultJournalFile();
+    }
+#else
+    QString journalFile() const {
+        return cli.dataHome() + "/KORMAST/zirid5_10/journal.sqlite";
+    }
+#endif
 
     // Records an operation straight into the journal the CLI reads.
     qint64 record(JournalOperation operation, const char* account, int day,
@@ -92,7 +107,9 @@ TEST_F(CliJournal, ListsEntriesNewestFirstThroughItsFilters) {
 TEST_F(CliJournal, JsonNamesEveryField) {
     record(JournalOperation::Write, "4711", 4, "F2_DEVICE_N_LINK");
     const auto run = cli.run({"journal", "--json"});
-    const QJsonObject entry = QJsonDocument::fromJson(run.out).array()[0].toObject();
+    const QJsonArray entries = QJsonDocument::fromJson(run.out).array();
+    ASSERT_EQ(entries.size(), 1) << run.err.toStdString();
+    const QJsonObject entry = entries[0].toObject();
     EXPECT_EQ(entry["time"].toString(), noon(4).toString(Qt::ISODateWithMs));
     EXPECT_EQ(entry["operation"].toString(), "write");
     EXPECT_EQ(entry["port"].toString(), "/dev/ttyUSB0");

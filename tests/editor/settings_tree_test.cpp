@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace skarvion;
 using skarvion::testing::cp1251;
@@ -160,16 +161,33 @@ TEST(SettingsTree, ModeDrivenStates) {
 }
 
 TEST(SettingsTree, PagesOfTheKinds) {
-    EXPECT_STREQ(NodePageName(KindSettings), "Info");
-    EXPECT_STREQ(NodePageName(KindGsmData), "TestInformation");
-    EXPECT_STREQ(NodePageName(KindVoltageClip), "");
-    EXPECT_STREQ(NodePageName(KindExternalPanel), "CROW Adapter");
+    EXPECT_EQ(NodePage(KindSettings), PageId::ProjectOverview);
+    EXPECT_EQ(NodePage(KindGsmData), PageId::TestInformation);
+    EXPECT_EQ(NodePage(KindPeriodicTest), PageId::TestInformation);
+    EXPECT_EQ(NodePage(KindVoltageTest), PageId::TestOverview);
+    EXPECT_EQ(NodePage(KindVoltageClip), PageId::None);
+    EXPECT_EQ(NodePage(KindExternalPanel), PageId::ExternalPanel);
     std::map<int, int> kinds;
     for (const TreeNode& n : nodes())
         ++kinds[n.kind];
     for (const auto& [kind, count] : kinds) {
         if (kind != KindVoltageClip) {
-            EXPECT_STRNE(NodePageName(kind), "") << kind;
+            EXPECT_NE(NodePage(kind), PageId::None) << kind;
         }
     }
+}
+
+// Every node has its row in the kind table: a node without one would show no
+// caption.
+TEST(SettingsTree, EveryNodeHasACaption) {
+    const LanguageTexts texts;
+    for (const TreeNode& n : nodes())
+        EXPECT_FALSE(NodeCaption(n, texts).empty()) << n.kind << " " << n.input;
+}
+
+TEST(SettingsTree, ReportNodesExpandWhenSelected) {
+    std::set<int> expanding;
+    for (const TreeNode& n : nodes())
+        if (ExpandsWhenSelected(n.kind)) expanding.insert(n.kind);
+    EXPECT_EQ(expanding, (std::set<int>{KindReport, KindGsmReports, KindPeriodicReports}));
 }

@@ -180,10 +180,9 @@ TEST_F(TestPagesTest, EveryReportAndTestNodeOpensABuiltPageThatLoadsWithoutEditi
         KindGsmData,      KindGsmTime,      KindPeriodicReports};
     for (const TreeNode& node : SettingsTreeNodes()) {
         if (std::find(std::begin(kinds), std::end(kinds), node.kind) == std::end(kinds)) continue;
-        const QString name = NodePageName(node.kind);
-        std::unique_ptr<EditorPage> page = CreatePage(name, context);
-        // A page name without an editor gets the plain empty page.
-        EXPECT_STRNE(page->metaObject()->className(), "skarvion::EditorPage") << name.toStdString();
+        const PageId id = NodePage(node.kind);
+        std::unique_ptr<EditorPage> page = CreatePage(id, context);
+        EXPECT_STRNE(page->metaObject()->className(), "skarvion::EditorPage") << PageName(id);
         select(node.kind, node.input, node.output);
         page->fill();
         EXPECT_FALSE(context.PageUpdating);

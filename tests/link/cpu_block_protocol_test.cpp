@@ -130,6 +130,15 @@ TEST(ReadOperation, OneByteBeforeTheMarkerIsData) {
     EXPECT_EQ(protocol.dataText(), "x");
 }
 
+TEST(ReadOperation, AHeaderCutShortIsNoFirmwareVersion) {
+    DeviceScript script;
+    script.goneInDumpAnswerAt = 12;
+    FakeLine line(script);
+    CpuBlockProtocol protocol(line, line, line.environment());
+    EXPECT_EQ(protocol.readOperation().outcome, TransferOutcome::Failure);
+    EXPECT_EQ(protocol.firmwareVersion(), std::nullopt);
+}
+
 TEST(ReadOperation, WrongDumpHeaderStillTakesTheFirmwareVersion) {
     DeviceScript script;
     script.dumpAnswer = "DUMP004 SK2040 v1.00";
@@ -239,6 +248,46 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          {{Kind::Information, "F2_DAMP_VER_ERR"}, {Kind::Plain, "F2_ERR_READ"}},
          3750,
          0},
+        {"read: the device goes away before the dump header",
+         TransferMode::Read,
+         [](FakeLine& l) { l.script.goneInDumpAnswerAt = 0; },
+         TransferOutcome::Failure,
+         "F2_DEVICE_GONE",
+         {{Kind::Information, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_ERR_READ"}},
+         3750,
+         0},
+        {"read: no answer to the dump header",
+         TransferMode::Read,
+         [](FakeLine& l) { l.script.dumpAnswer.clear(); },
+         TransferOutcome::Failure,
+         "F2_DEVICE_GONE",
+         {{Kind::Information, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_ERR_READ"}},
+         3750,
+         0},
+        {"read: the device goes away halfway through the dump header",
+         TransferMode::Read,
+         [](FakeLine& l) { l.script.goneInDumpAnswerAt = 10; },
+         TransferOutcome::Failure,
+         "F2_DEVICE_GONE",
+         {{Kind::Information, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_ERR_READ"}},
+         3750,
+         0},
+        {"read: the device floods the line",
+         TransferMode::Read,
+         [](FakeLine& l) { l.script.floodBytes = 1000 * 1000; },
+         TransferOutcome::Failure,
+         "F2_DEVICE_FLOOD",
+         {{Kind::Information, "F2_DEVICE_FLOOD"}, {Kind::Plain, "F2_ERR_READ"}},
+         3600,
+         0},
+        {"read: the most a capture keeps is data",
+         TransferMode::Read,
+         [](FakeLine& l) { l.script.storedData = std::string(CaptureLimit - 5, 'd'); },
+         TransferOutcome::Success,
+         "",
+         {{Kind::Plain, "F2_READ_OK"}},
+         3750,
+         0},
         {"write: declined",
          TransferMode::Write,
          [](FakeLine& l) { l.confirmAnswer = false; },
@@ -269,6 +318,14 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          TransferOutcome::Failure,
          "F2_DAMP_VER_ERR",
          {{Kind::Error, "F2_DAMP_VER_ERR"}, {Kind::Plain, "F2_WRITE_ERR"}},
+         1850,
+         0},
+        {"write: no answer to the dump header",
+         TransferMode::Write,
+         [](FakeLine& l) { l.script.dumpAnswer.clear(); },
+         TransferOutcome::Failure,
+         "F2_DEVICE_GONE",
+         {{Kind::Error, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_WRITE_ERR"}},
          1850,
          0},
         {"write: echo differs",

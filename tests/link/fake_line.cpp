@@ -16,7 +16,7 @@ constexpr std::string_view Ok = "OK\r\n";
 
 } // namespace
 
-FakeLine::FakeLine(DeviceScript s) : script(std::move(s)) {}
+FakeLine::FakeLine(DeviceScript s) : script(std::move(s)), capture_(CaptureLimit) {}
 
 std::string FakeLine::sentText() const {
     std::string text;
@@ -75,16 +75,17 @@ bool FakeLine::confirm(LinkText question) {
     return confirmAnswer;
 }
 
-void FakeLine::reply(std::string bytes, std::uint32_t delayMs) {
+void FakeLine::reply(std::string bytes, std::uint32_t delayMs, bool thenLineLost) {
     if (script.silent) return;
-    replies_.push_back({now_ + delayMs, std::move(bytes)});
+    replies_.push_back({now_ + delayMs, std::move(bytes), thenLineLost});
 }
 
 void FakeLine::deliverDue() {
     while (!replies_.empty() && static_cast<std::int32_t>(now_ - replies_.front().dueTick) >= 0) {
-        const std::string bytes = std::move(replies_.front().bytes);
+        const Reply due = std::move(replies_.front());
         replies_.erase(replies_.begin());
-        capture_.deliver(bytes.data(), bytes.size());
+        capture_.deliver(due.bytes.data(), due.bytes.size());
+        if (due.thenLineLost) lineLost_ = true;
     }
 }
 
@@ -110,8 +111,12 @@ bool FakeLine::deviceCommand() {
         reply(script.atReply, delay);
     } else if (endsWith(p, "DUMP005\r")) {
         reply(std::string(Ok), delay);
+    } else if (endsWith(p, "#####") && script.floodBytes > 0) {
+        reply(std::string(script.floodBytes, 'U'), delay);
     } else if (endsWith(p, "#####")) {
         reply(script.storedData + (script.endMarker ? "@@@@@" : ""), delay);
+    } else if (endsWith(p, "%%%%%") && script.goneInDumpAnswerAt) {
+        reply(script.dumpAnswer.substr(0, *script.goneInDumpAnswerAt), delay, true);
     } else if (endsWith(p, "%%%%%")) {
         reply(script.dumpAnswer, delay);
     } else if (endsWith(p, "+++++")) {

@@ -8,6 +8,7 @@
 #include "link/receive_capture.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct DeviceScript {
     bool okAfterCommit = true;
     std::uint32_t replyDelayMs = 5;
     std::uint32_t commitReplyDelayMs = 300;
+    // The device goes away after this many bytes of its dump-header answer.
+    std::optional<std::size_t> goneInDumpAnswerAt;
+    // The device answers a read with this many bytes without an end marker.
+    std::size_t floodBytes = 0;
 };
 
 struct SentByte {
@@ -86,6 +91,8 @@ class FakeLine : public LinkPort,
     void StopCapture() override { capture_.StopCapture(); }
     void ClearReceived() override { capture_.ClearReceived(); }
     std::string GetReceived() const override { return capture_.GetReceived(); }
+    bool overflowed() const override { return capture_.overflowed(); }
+    bool lineLost() const override { return lineLost_; }
 
     // Clock and pump
     std::uint32_t tickCount() const override { return now_; }
@@ -102,14 +109,16 @@ class FakeLine : public LinkPort,
     struct Reply {
         std::uint32_t dueTick;
         std::string bytes;
+        bool thenLineLost = false;
     };
     void deviceReceives(char byte);
     bool deviceCommand();
-    void reply(std::string bytes, std::uint32_t delayMs);
+    void reply(std::string bytes, std::uint32_t delayMs, bool thenLineLost = false);
     void deliverDue();
 
     std::uint32_t now_ = StartTick;
     ReceiveCapture capture_;
+    bool lineLost_ = false;
     std::vector<Reply> replies_;
     std::string pending_;
     std::string frame_;

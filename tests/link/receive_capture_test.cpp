@@ -70,3 +70,21 @@ TEST(ReceiveCapture, HandlerSetDuringCaptureTakesOverWhenItStops) {
     EXPECT_EQ(h.second, "z");
     EXPECT_EQ(capture.GetReceived(), "captured");
 }
+
+// A device that floods the line cannot make the buffer grow past its limit;
+// the overflow is remembered until the buffer is cleared.
+TEST(ReceiveCapture, KeepsNoMoreThanItsLimit) {
+    ReceiveCapture capture(8);
+    capture.StartCapture();
+    deliver(capture, "12345");
+    deliver(capture, "678");
+    EXPECT_FALSE(capture.overflowed()) << "exactly the limit is no overflow";
+    deliver(capture, "9");
+    deliver(capture, std::string(1 << 20, 'x'));
+    EXPECT_EQ(capture.GetReceived(), "12345678");
+    EXPECT_TRUE(capture.overflowed());
+    capture.ClearReceived();
+    EXPECT_FALSE(capture.overflowed());
+    deliver(capture, "ab");
+    EXPECT_EQ(capture.GetReceived(), "ab");
+}

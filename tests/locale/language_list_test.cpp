@@ -128,6 +128,10 @@ TEST(ShippedLanguageFolder, IsFoundBesideAnInstalledOrABuiltProgram) {
     const std::vector<Case> cases = {
         {"installed", {"usr/bin", "usr/share/skarvion/lang"}, "usr/bin", "usr/share/skarvion/lang"},
         {"build tree", {"build/src/app", "build/lang"}, "build/src/app", "build/lang"},
+        {"beside the program (Windows)",
+         {"Skarvion PRO/lang"},
+         "Skarvion PRO",
+         "Skarvion PRO/lang"},
         {"neither", {"opt/tool"}, "opt/tool", "opt/tool"},
     };
     for (const Case& c : cases) {

@@ -19,8 +19,8 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
-    EXPECT_EQ(languageKeysCount, 460u);
-    EXPECT_EQ(menuKeysCount, 92u);
+    EXPECT_EQ(languageKeysCount, 465u);
+    EXPECT_EQ(menuKeysCount, 93u); // with LM_FILE_A_EXPORTPDF, the caption of Export PDF
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {

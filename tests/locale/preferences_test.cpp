@@ -46,6 +46,12 @@ TEST_F(PreferencesTest, WritesKeepTheCaseOfAnExistingName) {
     settings.setValue("language_name_1", "old");
     preferences.writeString("LANGUAGE_NAME_1", "new");
     EXPECT_EQ(settings.value("language_name_1").toString(), "new");
+#ifdef Q_OS_WIN
+    // Windows compares value names without case: both spellings are one value.
+    EXPECT_EQ(settings.allKeys().size(), 1);
+    EXPECT_EQ(preferences.storedName("LANGUAGE_NAME_2"), QString());
+    return;
+#endif
     EXPECT_FALSE(settings.contains("LANGUAGE_NAME_1"));
     EXPECT_EQ(preferences.storedName("Language_Name_1"), "language_name_1");
     EXPECT_EQ(preferences.storedName("LANGUAGE_NAME_2"), QString());

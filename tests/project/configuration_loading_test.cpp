@@ -103,7 +103,9 @@ TEST_F(ConfigurationLoadingTest, EachFailureSaysWhyAndNamesTheFile) {
         {"missing project file", dir.filePath("absent.SK2050"), ConfigurationFileKind::Project,
          Reason::Unreadable, "MESSAGE_NOT_FIND_F", "", ""},
         {"folder as project file", dir.filePath("folder.SK2050"), ConfigurationFileKind::Project,
-         Reason::Unreadable, "MESSAGE_NOT_FIND_F", "", ""},
+         Reason::Unreadable, "", "", "is a folder"},
+        {"endless project file", "/dev/zero", ConfigurationFileKind::Project, Reason::Rejected, "",
+         "", "larger than a project file can be"},
         {"not a project file", write("text.SK2050", "SK3X5CR"), ConfigurationFileKind::Project,
          Reason::Rejected, "MESSAGE_FALSE_FORMAT_F", "", ""},
         {"damaged project file", write("damaged.SK2050", damaged), ConfigurationFileKind::Project,
@@ -111,7 +113,9 @@ TEST_F(ConfigurationLoadingTest, EachFailureSaysWhyAndNamesTheFile) {
         {"missing JSON", dir.filePath("absent.json"), ConfigurationFileKind::Json,
          Reason::Unreadable, "", "", "no such file"},
         {"folder as JSON", dir.filePath("folder.json"), ConfigurationFileKind::Json,
-         Reason::Unreadable, "", "", ""},
+         Reason::Unreadable, "", "", "is a folder"},
+        {"endless JSON", "/dev/zero", ConfigurationFileKind::Json, Reason::Rejected, "", "",
+         "larger than a JSON configuration can be"},
         {"malformed JSON", write("cut.json", R"({"Inputs": )"), ConfigurationFileKind::Json,
          Reason::InvalidJson, "", "", "malformed JSON"},
         {"bad JSON field", write("bad.json", R"({"Inputs": [{}, {"ReactionTime": 256}]})"),
@@ -120,6 +124,8 @@ TEST_F(ConfigurationLoadingTest, EachFailureSaysWhyAndNamesTheFile) {
          Reason::Rejected, "", "", "this file has 899"},
         {"missing image", dir.filePath("absent.bin"), ConfigurationFileKind::RawImage,
          Reason::Unreadable, "", "", "no such file"},
+        {"long image", write("long.bin", QByteArray(901, '\0')), ConfigurationFileKind::RawImage,
+         Reason::Rejected, "", "", "larger than a device image can be"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -181,6 +181,41 @@ TEST_F(ProjectFileTest, PrintInformationMustFitTheLargestReadableFile) {
     EXPECT_EQ(kept.PrintInfo.ReportComment.size(), 65535u - 937 - 3);
 }
 
+// Too long for a project file is a fault of the print information, named by
+// the field to shorten, and no file is written.
+TEST_F(ProjectFileTest, PrintInformationTooLongNamesTheLongestString) {
+    ConfigurationModel model = StartupModel();
+    model.PrintInfo.SerialNumber = std::string(20000, 's');
+    model.PrintInfo.SimRegNumber = std::string(40000, 'r');
+    model.PrintInfo.ReportComment = std::string(10000, 'c');
+    const Status room = CheckProjectFileRoom(model);
+    ASSERT_FALSE(room.ok());
+    EXPECT_EQ(room.failure().field, "PrintInfo.SimRegNumber");
+    const Status saved = WriteProjectFile(path("a.SK2050"), model);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure().field, "PrintInfo.SimRegNumber");
+    EXPECT_EQ(saved.failure().subject, path("a.SK2050"));
+    EXPECT_FALSE(QFile::exists(path("a.SK2050")));
+    EXPECT_TRUE(CheckProjectFileRoom(StartupModel()).ok());
+}
+
+// A file as large as five strings of the longest length still opens; one byte
+// more is no project file of any program version.
+TEST_F(ProjectFileTest, ReadingStopsPastTheLargestProjectFile) {
+    QByteArray largest = ProjectFileBytes(StartupModel()).left(StringsStart);
+    for (int k = 0; k < 5; ++k)
+        largest += QByteArray("\xFF\xFF", 2) + QByteArray(65535, 'p');
+    writeBytes("largest.SK2050", largest);
+    const auto read = ReadProjectFileBytes(path("largest.SK2050"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->size(), 328612);
+    writeBytes("larger.SK2050", largest + 'x');
+    const auto refused = ReadProjectFileBytes(path("larger.SK2050"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.failure().detail.contains("328612 bytes at most"))
+        << refused.failure().detail.toStdString();
+}
+
 TEST_F(ProjectFileTest, DamagedFilesNeverCrashTheReader) {
     const QByteArray good = ProjectFileBytes(skarvion::testing::FullyConfiguredModel());
     std::mt19937 random(1251);

@@ -73,6 +73,7 @@ class ProjectSaveFaultTest : public ::testing::Test {
 } // namespace
 
 TEST_F(ProjectSaveFaultTest, DiskFullDuringSaveKeepsTheOldFile) {
+    if (!FileSizeLimit::Supported) GTEST_SKIP() << "no file size limit on this system";
     {
         FileSizeLimit limit(512); // a project file takes more than 900 bytes
         ASSERT_TRUE(limit.active());

@@ -11,10 +11,14 @@
 #include "sim/state_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 using namespace skarvion;
 using namespace skarvion::testing;
@@ -152,4 +156,100 @@ TEST_F(CliDeviceCommandsTest, DiffWithTheDeviceComparesWhatItHolds) {
     EXPECT_EQ(silent.exitCode, 2);
     EXPECT_TRUE(silent.errors.contains(QString::fromUtf8("Устройство не отвечает")))
         << silent.errors.toStdString();
+}
+
+namespace {
+
+// The lines a run printed on standard error that speak for the program
+// (progress lines are the step texts alone).
+QStringList programLines(const QString& errors) {
+    QStringList lines;
+    for (const QString& line : errors.split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith("skarvion-cli:")) lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+// Every way a read fails ends in one line naming the port, the step that
+// failed and the closing message; no file is written, and a device that
+// floods the line does not make the program grow.
+TEST_F(CliDeviceCommandsTest, EveryReadFaultIsOneLineNamingThePortAndTheStep) {
+    const struct {
+        QStringList simulator; // empty: no device at the port at all
+        const char* step;
+    } cases[] = {
+        {{"--silent"}, "Устройство не отвечает"},
+        {{"--dump-header", "DUMP004"}, "Эта программа не работает с этой версией устройства"},
+        {{"--vanish", "before-dump-header"}, "Устройство перестало отвечать"},
+        {{"--vanish", "in-dump-header"}, "Устройство перестало отвечать"},
+        {{"--flood"}, "Устройство передаёт больше данных, чем бывает в конфигурации"},
+        {{}, "Cannot open serial port /nonexistent/tty: no such device"},
+    };
+    const QString out = dir.filePath("never.SK2050");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.simulator.join(' ').toStdString());
+        const QString port = c.simulator.isEmpty()
+                                 ? "/nonexistent/tty"
+                                 : startSimulator(c.simulator + QStringList{"--quiet"});
+        const CliRun run = cli({"read", "--port", port, "-o", out, "--journal", "off"});
+        if (!c.simulator.isEmpty()) stopSimulator();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(programLines(run.errors),
+                  QStringList{"skarvion-cli: " + port + ": " + QString::fromUtf8(c.step) +
+                              QString::fromUtf8(": Чтение - ошибка")})
+            << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    rusage children{};
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 100 * 1024) << "kilobytes at the most of any run";
+}
+
+TEST_F(CliDeviceCommandsTest, EveryWriteFaultIsOneLineNamingThePortAndTheStep) {
+    const QString project = dir.filePath("p.SK2050");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const struct {
+        QStringList simulator;
+        const char* step;
+    } cases[] = {
+        {{"--corrupt-echo"}, "Устройство вернуло не те данные, что получило"},
+        {{"--vanish", "before-dump-header"}, "Устройство перестало отвечать"},
+        {{"--work-code", "1234"}, "Устройство не подтвердило запись (неверный код доступа?)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.simulator.join(' ').toStdString());
+        const QString port = startSimulator(c.simulator + QStringList{"--quiet"});
+        const CliRun run = cli({"write", "--port", port, project, "--yes", "--journal", "off"});
+        stopSimulator();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(programLines(run.errors),
+                  QStringList{"skarvion-cli: " + port + ": " + QString::fromUtf8(c.step) +
+                              QString::fromUtf8(": Запись - ошибка")})
+            << run.errors.toStdString();
+    }
+}
+
+// An output that cannot be written is known before the device is touched: the
+// read does not run at all.
+TEST_F(CliDeviceCommandsTest, ReadChecksItsOutputBeforeTouchingTheDevice) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const struct {
+        QString output;
+        const char* words;
+    } cases[] = {
+        {dir.filePath("missing/read.SK2050"), "does not exist"},
+        {dir.filePath("folder"), "is a folder"},
+    };
+    const QString port = startSimulator({"--quiet"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        const CliRun run = cli({"read", "--port", port, "-o", c.output, "--journal", "off"});
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << run.errors.toStdString() << " (no step of the exchange)";
+        EXPECT_TRUE(lines[0].startsWith("skarvion-cli: " + c.output + ": "));
+        EXPECT_TRUE(lines[0].contains(c.words)) << lines[0].toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
 }

@@ -83,7 +83,8 @@ TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadEndsItWithTheReadError) {
     const ConfigurationModel before = model;
     DeviceImage readImage{};
     EXPECT_EQ(ReadDevice(model, readImage, port, env).outcome, TransferOutcome::Failure);
-    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_ERR_READ", "F2_ERR_READ"}));
+    // The lost line is told as such, then the read's own closing message.
+    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_GONE", "F2_ERR_READ"}));
     EXPECT_TRUE(ModelsEqual(before, model));
     EXPECT_FALSE(port.isOpen());
 }
@@ -96,7 +97,6 @@ TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAWriteEndsItWithTheWriteError)
     QTimer::singleShot(2500, [this] { sim_->kill(); });
     const ConfigurationModel model = FullyConfiguredModel();
     EXPECT_EQ(WriteDevice(model, WorkCode, port, env).outcome, TransferOutcome::Failure);
-    ASSERT_FALSE(sinks.keys.empty());
-    EXPECT_EQ(sinks.keys.front(), "F2_WRITE_ERR");
+    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_GONE", "F2_WRITE_ERR"}));
     EXPECT_FALSE(port.isOpen());
 }

@@ -104,3 +104,27 @@ TEST(SimulatedTransmitter, FactoryDataIsTheResetConfiguration) {
     const std::string data = SimulatedTransmitter::FactoryData();
     EXPECT_EQ(data, BuildPayload(EncodeImage(StartupModel())) + std::string(Wire::Trailer));
 }
+
+// The faults a test asks for: a device that goes away when asked for its dump
+// header, before it or halfway through, and one that floods the line.
+TEST(SimulatedTransmitter, GoesAwayOrFloodsWhenToldTo) {
+    const struct {
+        TransmitterOptions options;
+        const char* command;
+        std::string bytes;
+        Answer::Then then;
+    } cases[] = {
+        {{.vanish = Vanish::BeforeDumpHeader}, "%%%%%", "", Answer::Then::Vanish},
+        {{.vanish = Vanish::InDumpHeader}, "%%%%%", "DUMP005 SK", Answer::Then::Vanish},
+        {{.flood = true}, "#####", "", Answer::Then::Flood},
+        {{.flood = true}, "%%%%%", "DUMP005 SK2050 v5.10", Answer::Then::Nothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        SimulatedTransmitter device(c.options, "stored");
+        const std::vector<Answer> answers = device.receive(c.command);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].bytes, c.bytes);
+        EXPECT_EQ(answers[0].then, c.then);
+    }
+}

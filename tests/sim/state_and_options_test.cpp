@@ -40,6 +40,17 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.quiet);
 }
 
+TEST(SimOptions, FaultsToSimulate) {
+    const ParsedOptions flood = ParseSimOptions({"--flood", "--vanish", "in-dump-header"});
+    ASSERT_EQ(flood.error, "");
+    EXPECT_TRUE(flood.options.transmitter.flood);
+    EXPECT_EQ(flood.options.transmitter.vanish, Vanish::InDumpHeader);
+    EXPECT_EQ(ParseSimOptions({"--vanish", "before-dump-header"}).options.transmitter.vanish,
+              Vanish::BeforeDumpHeader);
+    EXPECT_EQ(ParseSimOptions({"--vanish", "later"}).error,
+              "--vanish takes before-dump-header or in-dump-header, not later");
+}
+
 TEST(SimOptions, RejectsUnknownOptionsAndMissingValues) {
     EXPECT_EQ(ParseSimOptions({"--loud"}).error, "unknown option --loud");
     EXPECT_EQ(ParseSimOptions({"--state"}).error, "--state needs a value");

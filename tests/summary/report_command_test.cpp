@@ -63,7 +63,7 @@ TEST_F(ReportCommand, FailuresSayWhyInOneLineAndWriteNothing) {
         {{"report", "missing.SK2050", "-o", "old.pdf"}, 1, "missing.SK2050"},
         {{"report", "broken.SK2050", "-o", "old.pdf"}, 1, "broken.SK2050"},
         {{"report", "bad.json", "-o", "old.pdf"}, 2, "PinCode"},
-        {{"report", "full.SK2050", "--language", "none.lng", "-o", "old.pdf"}, 1, "none.lng"},
+        {{"report", "full.SK2050", "--language", "none.lng", "-o", "old.pdf"}, 2, "none.lng"},
         {{"report", "full.SK2050", "-o", "no/such/folder/out.pdf"}, 1, "no/such/folder/out.pdf"},
     };
     for (const auto& c : cases) {

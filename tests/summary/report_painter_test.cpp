@@ -261,7 +261,7 @@ TEST(ReportPainter, WritingReplacesAFileOnlyByACompleteReport) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.peek(5).startsWith("%PDF-"));
 
-    {
+    if (skarvion::testing::FileSizeLimit::Supported) {
         // A disk that fills up during the write leaves the last report whole.
         const QByteArray complete = written.readAll();
         written.close();

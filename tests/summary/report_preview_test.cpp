@@ -2,10 +2,11 @@
 
 #include "model/model_operations.h"
 
+#include "modal_dialogs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -16,13 +17,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace skarvion;
+using skarvion::testing::clickOk;
+using skarvion::testing::whenShown;
 
 namespace {
 
@@ -34,27 +36,6 @@ QApplication& application() {
     static char* argv[] = {name, nullptr};
     static auto* app = new QApplication(argc, argv);
     return *app;
-}
-
-// Runs `answer` on the next modal dialog of type T as soon as it shows.
-template <typename T> void whenShown(std::function<void(T&)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        }
-    });
-    timer->start(20);
-}
-
-void clickOk(QDialog& dialog) {
-    auto* box = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(box, nullptr);
-    for (QAbstractButton* button : box->buttons())
-        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) return button->click();
-    FAIL() << "no OK button";
 }
 
 // Comes first among the bases so the application exists before the printer.
@@ -94,6 +75,9 @@ class GuardedPageSetup : public WithApplication, public ::testing::Test {
 } // namespace
 
 TEST_F(GuardedPageSetup, AChosenPaperAndOrientationReachThePreviewedPrinter) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows sets up the pages of its printers in its own dialog";
+#endif
     runPageSetup([](QPageSetupDialog& setup) {
         auto* sizes = setup.findChild<QComboBox*>("pageSizeCombo");
         ASSERT_NE(sizes, nullptr);

@@ -1,5 +1,22 @@
 #pragma once
 
+#ifdef _WIN32
+
+namespace skarvion::testing {
+
+// Windows has no per-process file size limit: the tests that need a full
+// disk are skipped there.
+class FileSizeLimit {
+  public:
+    static constexpr bool Supported = false;
+    explicit FileSizeLimit(unsigned long) {}
+    bool active() const { return false; }
+};
+
+} // namespace skarvion::testing
+
+#else
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -11,6 +28,7 @@ namespace skarvion::testing {
 // root in CI.
 class FileSizeLimit {
   public:
+    static constexpr bool Supported = true;
     explicit FileSizeLimit(rlim_t bytes) {
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &previous_);
@@ -34,3 +52,5 @@ class FileSizeLimit {
 };
 
 } // namespace skarvion::testing
+
+#endif

@@ -1,0 +1,66 @@
+#include "sim/simulated_connection.h"
+
+#include <algorithm>
+
+namespace skarvion::sim {
+
+SimulatedConnection::SimulatedConnection(std::shared_ptr<SimulatorCore> core)
+    : core_(std::move(core)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { deliverDue(); });
+}
+
+SimulatedConnection::~SimulatedConnection() {
+    close();
+}
+
+std::optional<OpenFailure> SimulatedConnection::open(const std::string&, const LineSettings&,
+                                                     ConnectionHandlers handlers) {
+    handlers_ = std::move(handlers);
+    open_ = true;
+    return std::nullopt;
+}
+
+void SimulatedConnection::close() {
+    if (!open_) return;
+    open_ = false;
+    timer_.stop();
+    core_->lineDropped();
+}
+
+bool SimulatedConnection::write(const char* data, std::size_t count) {
+    if (!open_) return false;
+    core_->received({data, count}, SimulatorCore::nowUs());
+    armTimer();
+    return true;
+}
+
+void SimulatedConnection::deliverDue() {
+    if (!open_) return;
+    const std::string bytes = core_->takeDue(SimulatorCore::nowUs());
+    if (!bytes.empty() && handlers_.received) handlers_.received(bytes.data(), bytes.size());
+    armTimer();
+}
+
+// Wakes up when the next answer byte is due, but no sooner than a few
+// milliseconds, so a long answer arrives in chunks as from a serial line
+// instead of one wake-up per byte.
+void SimulatedConnection::armTimer() {
+    constexpr std::int64_t MinWaitMs = 5;
+    const auto next = core_->nextDueUs();
+    if (!next || !open_) return;
+    const std::int64_t waitUs = std::max<std::int64_t>(0, *next - SimulatorCore::nowUs());
+    const int waitMs = static_cast<int>(std::max((waitUs + 999) / 1000, MinWaitMs));
+    if (!timer_.isActive() || timer_.remainingTime() > waitMs) timer_.start(waitMs);
+}
+
+ConnectionFactory SimulatedDeviceFactory(TransmitterOptions options, std::string statePath) {
+    auto core = std::make_shared<SimulatorCore>(std::move(options), std::move(statePath));
+    return [core](const std::string& name) -> std::unique_ptr<SerialConnection> {
+        if (name == SimulatedPortName) return std::make_unique<SimulatedConnection>(core);
+        return MakeSystemConnection();
+    };
+}
+
+} // namespace skarvion::sim

@@ -1,0 +1,242 @@
+// The file layer at the edges where it meets the system: inputs and outputs
+// that are pipes, terminals, devices, folders and loops of links.
+
+#include "project/atomic_save.h"
+#include "project/input_file.h"
+
+#include "sim/pseudo_terminal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace skarvion;
+using Reason = InputReadFailure::Reason;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A named pipe with a thread at its far end: one that writes the given bytes
+// (or writes for ever, until the reader goes), or one that reads all it gets.
+class NamedPipe {
+  public:
+    explicit NamedPipe(QString path) : path_(std::move(path)) {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+    }
+    ~NamedPipe() {
+        if (far_.joinable()) far_.join();
+    }
+    const QString& path() const { return path_; }
+
+    void feed(QByteArray bytes, bool endless = false) {
+        far_ = std::thread([this, bytes, endless] {
+            const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY);
+            if (fd < 0) return;
+            do {
+                for (qsizetype at = 0; at < bytes.size();) {
+                    const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
+                    if (n <= 0) {
+                        ::close(fd);
+                        return; // the reader has gone
+                    }
+                    at += n;
+                }
+            } while (endless);
+            ::close(fd);
+        });
+    }
+
+    void drain() {
+        far_ = std::thread([this] {
+            const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
+            char chunk[4096];
+            for (ssize_t n; fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0;)
+                received_.append(chunk, n);
+            if (fd >= 0) ::close(fd);
+        });
+    }
+    QByteArray received() {
+        far_.join();
+        return received_;
+    }
+
+  private:
+    QString path_;
+    std::thread far_;
+    QByteArray received_;
+};
+
+class SpecialFilesTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SpecialFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithItsReason) {
+    constexpr InputBound bound{1000, "a test input"};
+    writeFile(path("file"), "contents");
+    writeFile(path("exact"), QByteArray(1000, 'e'));
+    writeFile(path("over"), QByteArray(1001, 'o'));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling")));
+    ASSERT_TRUE(QFile::link(path("loop-b"), path("loop-a")));
+    ASSERT_TRUE(QFile::link(path("loop-a"), path("loop-b")));
+    NamedPipe fed(path("fed-pipe"));
+    fed.feed("through a pipe");
+    NamedPipe endless(path("endless-pipe"));
+    endless.feed(QByteArray(4096, 'z'), true);
+
+    struct Case {
+        QString input;
+        std::optional<QByteArray> bytes; // read, or refused for `reason`
+        Reason reason;
+        const char* words;
+    };
+    const Case cases[] = {
+        {path("file"), "contents", {}, ""},
+        {path("exact"), QByteArray(1000, 'e'), {}, ""},
+        {fed.path(), "through a pipe", {}, ""},
+        {"/dev/null", QByteArray(), {}, ""},
+        {path("over"), {}, Reason::TooLarge, "is larger than a test input can be (1000 bytes"},
+        {"/dev/zero", {}, Reason::TooLarge, "is larger than a test input can be"},
+        {endless.path(), {}, Reason::TooLarge, "is larger than a test input can be"},
+        {path("folder"), {}, Reason::Folder, "is a folder"},
+        {path("absent"), {}, Reason::NotFound, "no such file"},
+        {path("dangling"), {}, Reason::NotFound, "no such file"},
+        {path("loop-a"), {}, Reason::LinkLoop, "symbolic links lead round in a loop"},
+        {path("file/inside"), {}, Reason::Other, "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        const auto read = ReadInputFile(c.input, bound);
+        if (c.bytes) {
+            ASSERT_TRUE(read.ok()) << read.failure().detail.toStdString();
+            EXPECT_EQ(*read, *c.bytes);
+            continue;
+        }
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.failure().reason, c.reason);
+        EXPECT_EQ(read.failure().subject, c.input);
+        EXPECT_TRUE(read.failure().detail.contains(c.words)) << read.failure().detail.toStdString();
+    }
+}
+
+// A regular file is replaced whole; anything else that stands at the name is
+// written through and stays what it is.
+TEST_F(SpecialFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
+    const QByteArray bytes = "new contents";
+    writeFile(path("old"), "old contents");
+    writeFile(path("target"), "old target");
+    ASSERT_TRUE(QFile::link(path("target"), path("link")));
+    NamedPipe pipe(path("pipe"));
+    sim::PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.create()) << terminal.error();
+    const QString terminalPath = QString::fromStdString(terminal.path());
+
+    struct Case {
+        QString output;
+        std::function<void()> before;
+        std::function<QByteArray()> arrived; // what reached the other side
+        std::function<bool()> stillWhatItWas;
+    };
+    ino_t oldInode = 0;
+    const Case cases[] = {
+        {path("new"), [] {}, [&] { return readAll(path("new")); },
+         [&] { return QFileInfo(path("new")).isFile(); }},
+        {path("old"),
+         [&] {
+             struct stat info {};
+             ::stat(QFile::encodeName(path("old")).constData(), &info);
+             oldInode = info.st_ino;
+         },
+         [&] { return readAll(path("old")); },
+         [&] {
+             struct stat info {};
+             ::stat(QFile::encodeName(path("old")).constData(), &info);
+             return info.st_ino != oldInode; // a new file took the old one's place
+         }},
+        {path("link"), [] {}, [&] { return readAll(path("target")); },
+         [&] { return QFileInfo(path("link")).isSymLink(); }},
+        {pipe.path(), [&] { pipe.drain(); }, [&] { return pipe.received(); },
+         [&] {
+             struct stat info {};
+             return ::stat(QFile::encodeName(pipe.path()).constData(), &info) == 0 &&
+                    S_ISFIFO(info.st_mode);
+         }},
+        {terminalPath, [] {},
+         [&] {
+             pollfd ready{terminal.masterFd(), POLLIN, 0};
+             char chunk[256];
+             const ssize_t n = ::poll(&ready, 1, 5000) == 1
+                                   ? ::read(terminal.masterFd(), chunk, sizeof chunk)
+                                   : -1;
+             return n > 0 ? QByteArray(chunk, n) : QByteArray();
+         },
+         [&] {
+             struct stat info {};
+             return ::stat(terminal.path().c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        c.before();
+        const Status saved = SaveAtomically(c.output, bytes);
+        ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
+        EXPECT_EQ(c.arrived(), bytes);
+        EXPECT_TRUE(c.stillWhatItWas());
+    }
+}
+
+TEST_F(SpecialFilesTest, AnOutputThatCannotBeWrittenIsToldBeforeAndWhenSaving) {
+    writeFile(path("file"), "a file");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const struct {
+        QString output;
+        const char* words;
+    } cases[] = {
+        {path("folder"), "is a folder"},
+        {path("missing/out.json"), "does not exist"},
+        {path("file/out.json"), "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        for (const Status& refused :
+             {CheckOutputTarget(c.output), SaveAtomically(c.output, "bytes")}) {
+            ASSERT_FALSE(refused.ok());
+            EXPECT_EQ(refused.failure().subject, c.output);
+            EXPECT_TRUE(refused.failure().detail.contains(c.words))
+                << refused.failure().detail.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+    EXPECT_EQ(readAll(path("file")), "a file");
+    EXPECT_TRUE(CheckOutputTarget(path("new.SK2050")).ok());
+    EXPECT_TRUE(CheckOutputTarget(path("file")).ok());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "the check leaves no file behind";
+}
