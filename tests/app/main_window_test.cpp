@@ -4,6 +4,7 @@
 #include "dialogs/audio_dialog.h"
 #include "dialogs/character_edit.h"
 #include "dialogs/number_edit.h"
+#include "editor/compare_dialog.h"
 #include "editor/edit_commands.h"
 #include "editor/page_area.h"
 #include "editor/phone_book_page.h"
@@ -15,6 +16,7 @@
 #include "modal_dialogs.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
+#include "project/model_diff.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +385,11 @@ TEST_F(MainWindowTest, UndoAndRedoTakeBackEveryKindOfChange) {
              EXPECT_EQ(window.session().model().OperatingMode, ControlPanelMode);
          },
          "CPanel_Mode"},
+        {"the external panel's DATA switched, with what the page fills in",
+         [](MainWindow& window) {
+             control<QCheckBox>(showPage(window, KindExternalPanel), "Cbcrdata")->click();
+         },
+         "CROW Adapter"},
         {"the audio parameters changed",
          [](MainWindow& window) {
              editAudioParameters(window, [](QWidget& audio) {
@@ -605,6 +613,68 @@ TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
     ASSERT_FALSE(window.session().modified());
     window.action(ActionId::Read)->trigger();
     EXPECT_FALSE(window.session().modified());
+}
+#endif
+
+#ifdef SKARVION_SIM_PATH
+// Two fields changed after a write: the write question's "compare first"
+// reads the device and shows exactly those two rows; taking the device's
+// configuration is one step that Undo takes back.
+TEST_F(MainWindowTest, ComparingWithTheDeviceShowsTheChangedFieldsAndTakingCanBeUndone) {
+    SimulatedDevice simulator(SKARVION_SIM_PATH, path("device.state"));
+    const QString terminal = simulator.terminal();
+    ASSERT_FALSE(terminal.isEmpty());
+    Preferences(settings).setCpuPort(terminal);
+    MainWindow window(settings, &dialogs);
+    window.activate();
+    openProject(window, FullyConfiguredModel());
+    const ConfigurationModel written = window.session().model();
+
+    // Message boxes are answered with OK, or with "compare first" once asked
+    // to; the compare dialog is read, taken from and closed.
+    bool compareFirst = false;
+    QStringList rows;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* compare = qobject_cast<CompareDialog*>(modal)) {
+            auto* tree = compare->findChild<QTreeWidget*>("CompareRows");
+            for (int g = 0; g < tree->topLevelItemCount(); ++g)
+                for (int r = 0; r < tree->topLevelItem(g)->childCount(); ++r)
+                    rows << tree->topLevelItem(g)->text(0) + " | " +
+                                tree->topLevelItem(g)->child(r)->text(0);
+            compare->findChild<QPushButton*>("CompareTake")->click();
+            compare->reject();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        if (auto* first = box->findChild<QPushButton*>("CompareFirst"); first && compareFirst) {
+            compareFirst = false;
+            return first->click();
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+    });
+    answerer.start(50);
+
+    window.action(ActionId::Write)->trigger();
+    window.session().commitEdit([](ConfigurationModel& m) {
+        m.input(2).ReactionTime = 25;
+        m.output(1).OnText = "OPEN";
+    });
+    const ConfigurationModel edited = window.session().model();
+    compareFirst = true;
+    window.action(ActionId::Write)->trigger();
+
+    EXPECT_EQ(rows, (QStringList{QString::fromUtf8("Вход 2 › Время | Задержка на сработку"),
+                                 QString::fromUtf8("Выход 1 › Управляющее SMS сообщение | "
+                                                   "Управляющие SMS")}));
+    // The device's configuration, as a read brings it (with its identification).
+    EXPECT_TRUE(DiffWithDevice(written, window.session().model()).empty());
+    EXPECT_EQ(window.session().model().input(2).ReactionTime, written.input(2).ReactionTime);
+    window.action(ActionId::Undo)->trigger();
+    EXPECT_EQ(window.session().model(), edited);
 }
 #endif
 
