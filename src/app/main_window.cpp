@@ -31,8 +31,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -69,8 +69,7 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
       context_{session_.model(), texts_,
-               [this](const ModelChange& change, ChangeSource source,
-                      const ChangeOrigin& origin) {
+               [this](const ModelChange& change, ChangeSource source, const ChangeOrigin& origin) {
                    const bool changed = session_.commitEdit(change, source, origin);
                    updateHistoryActions();
                    return changed;

@@ -39,8 +39,8 @@ std::span<const ActionSpec> WindowActions() {
         {A::Print, "ActPrint", {"LM_FILE_A_PRINT"}, "LH_FILE_A_PRINT", NoIcon, "Ctrl+P", MenuId::File, ToolBarId::None, &W::commandPrint, {}},
         {A::Exit, "ActExit", {"LM_FILE_A_EXIT"}, "LH_FILE_A_EXIT", NoIcon, "Ctrl+X", MenuId::File, ToolBarId::None, &W::commandExit, {}},
 
-        {A::Undo, "ActUndo", {"LM_EDIT_A_UNDO"}, "LH_EDIT_A_UNDO", NoIcon, K::Undo, MenuId::Edit, ToolBarId::None, &W::commandUndo, NoHistory},
-        {A::Redo, "ActRedo", {"LM_EDIT_A_REDO"}, "LH_EDIT_A_REDO", NoIcon, "Ctrl+Y; Ctrl+Shift+Z", MenuId::Edit, ToolBarId::None, &W::commandRedo, NoHistory},
+        {A::Undo, "ActUndo", {"LM_EDIT_A_UNDO"}, "LH_EDIT_A_UNDO", S::SP_ArrowBack, K::Undo, MenuId::Edit, ToolBarId::Edit, &W::commandUndo, NoHistory},
+        {A::Redo, "ActRedo", {"LM_EDIT_A_REDO"}, "LH_EDIT_A_REDO", S::SP_ArrowForward, "Ctrl+Y; Ctrl+Shift+Z", MenuId::Edit, ToolBarId::Edit, &W::commandRedo, NoHistory},
         {A::Cut, "ActCut", {"LM_EDIT_A_CUT"}, "LH_EDIT_A_CUT", S::SP_DialogDiscardButton, {}, MenuId::Edit, ToolBarId::Edit, nullptr, EditTarget},
         {A::Copy, "ActCopy", {"LM_EDIT_A_COPY"}, "LH_EDIT_A_COPY", S::SP_FileLinkIcon, K::Copy, MenuId::Edit, ToolBarId::Edit, nullptr, EditTarget},
         {A::Paste, "ActPaste", {"LM_EDIT_A_PASTE"}, "LH_EDIT_A_PASTE", S::SP_DialogApplyButton, K::Paste, MenuId::Edit, ToolBarId::Edit, nullptr, EditTarget},

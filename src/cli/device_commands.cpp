@@ -109,8 +109,8 @@ int commandRead(const QStringList& arguments) {
             return fail(ExitFailed, usable.failure());
     }
 
-    const auto model = readDevice(parser.value(PortOption), texts, *journaled, output,
-                                  StartupModel());
+    const auto model =
+        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel());
     if (!model) return ExitFailed;
     return saveProject(output, *model);
 }

@@ -15,8 +15,7 @@ namespace skarvion::cli {
 namespace {
 
 const QCommandLineOption LabelsOption("labels", "Name each field as the window does.");
-const QCommandLineOption PortOption("port", "Compare with the device on this serial port.",
-                                    "port");
+const QCommandLineOption PortOption("port", "Compare with the device on this serial port.", "port");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 
 // Each line names the field by its JSON path or, with --labels, as the window does.

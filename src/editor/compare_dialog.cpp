@@ -38,9 +38,9 @@ CompareDialog::CompareDialog(const LanguageTexts& texts, Source source, QWidget*
     : QDialog(parent), texts_(texts), source_(source), summary_(new QLabel(this)),
       rows_(new QTreeWidget(this)),
       write_(namedButton("CompareWrite", uiText(texts, "COMPARE_WRITE"))),
-      take_(namedButton("CompareTake",
-                        uiText(texts, source == Source::File ? "COMPARE_TAKE_FILE"
-                                                             : "COMPARE_TAKE_DEVICE"))) {
+      take_(namedButton(
+          "CompareTake",
+          uiText(texts, source == Source::File ? "COMPARE_TAKE_FILE" : "COMPARE_TAKE_DEVICE"))) {
     setObjectName(QStringLiteral("CompareDialog"));
     setWindowTitle(uiText(texts, "JOURNAL_COMPARE_CAPTION"));
     resize(820, 520);
@@ -55,8 +55,8 @@ CompareDialog::CompareDialog(const LanguageTexts& texts, Source source, QWidget*
 
     // A button the source does not offer stays out of the box, hidden.
     auto* buttons = new QDialogButtonBox(this);
-    for (auto [button, offered] : {std::pair{write_, source == Source::Device},
-                                   std::pair{take_, source != Source::Shown}}) {
+    for (auto [button, offered] :
+         {std::pair{write_, source == Source::Device}, std::pair{take_, source != Source::Shown}}) {
         button->setParent(this);
         if (offered)
             buttons->addButton(button, QDialogButtonBox::ActionRole);
@@ -94,9 +94,8 @@ void CompareDialog::setCurrent(const ConfigurationModel& current) {
 // tree; rows in the order of the model.
 void CompareDialog::fillRows() {
     rows_->clear();
-    const std::vector<FieldChange> changes = source_ == Source::Device
-                                                 ? DiffWithDevice(current_, other_)
-                                                 : DiffModels(current_, other_);
+    const std::vector<FieldChange> changes =
+        source_ == Source::Device ? DiffWithDevice(current_, other_) : DiffModels(current_, other_);
     differences_ = static_cast<int>(changes.size());
     std::vector<std::pair<int, QTreeWidgetItem*>> groups;
     std::map<QString, QTreeWidgetItem*> groupOfPath;
@@ -126,8 +125,8 @@ void CompareDialog::fillRows() {
     rows_->resizeColumnToContents(0);
     rows_->resizeColumnToContents(1);
     rows_->setVisible(differences_ > 0);
-    const QString count = uiText(texts_, "COMPARE_COUNT")
-                              .replace(QLatin1String("%s"), QString::number(differences_));
+    const QString count =
+        uiText(texts_, "COMPARE_COUNT").replace(QLatin1String("%s"), QString::number(differences_));
     summary_->setText(differences_ == 0 ? uiText(texts_, "JOURNAL_COMPARE_SAME") : count);
     summary_->setAccessibleName(summary_->text());
     write_->setEnabled(differences_ > 0);

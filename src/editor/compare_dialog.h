@@ -28,8 +28,8 @@ class CompareDialog : public QDialog {
         // Write this configuration, Take the device's configuration; only
         // what the device holds counts (DiffWithDevice).
         Device,
-        File,   // Take the file's configuration
-        Shown,  // no buttons but Close
+        File,  // Take the file's configuration
+        Shown, // no buttons but Close
     };
 
     CompareDialog(const LanguageTexts& texts, Source source, QWidget* parent = nullptr);

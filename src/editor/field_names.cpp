@@ -56,7 +56,7 @@ struct FieldNameSpec {
     Caption caption;
     Format format = Format::Number;
     std::span<const char* const> choices = {};
-    int first = 0;                  // the value of the first choice
+    int first = 0;                   // the value of the first choice
     const char* keyPrefix = nullptr; // KeyPerValue
     Elements elements = Elements::Numbered;
     int onlyRecord = 0; // a row for one input record only (1-based); 0 for all
@@ -284,8 +284,8 @@ struct FieldPath {
 };
 
 std::optional<FieldPath> parsePath(const QString& path) {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^(?:(PhoneBook|Inputs|Outputs)\[(\d+)\]\.|(PrintInfo)\.)?(\w+)(?:\[(\d+)\])?$)"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(?:(PhoneBook|Inputs|Outputs)\[(\d+)\]\.|(PrintInfo)\.)?(\w+)(?:\[(\d+)\])?$)"));
     const QRegularExpressionMatch match = pattern.match(path);
     if (!match.hasMatch()) return std::nullopt;
     FieldPath parsed;
@@ -390,14 +390,14 @@ QString elementName(const FieldNameSpec& spec, int element) {
 
 QString captionOf(const FieldNameSpec& spec, const FieldPath& path, const LanguageTexts& texts) {
     const Caption& c = spec.caption;
-    QString caption = c.key ? captionText(texts, c.key)
-                      : c.fixed ? QString::fromLatin1(c.fixed)
+    QString caption = c.key         ? captionText(texts, c.key)
+                      : c.fixed     ? QString::fromLatin1(c.fixed)
                       : c.technical ? path.field
                                     : QString();
     if (c.number) caption += QLatin1Char(' ') + QString::number(c.number);
     if (path.element >= 0)
-        caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) +
-                   elementName(spec, path.element);
+        caption +=
+            (caption.isEmpty() ? QString() : QStringLiteral(" ")) + elementName(spec, path.element);
     if (c.detail) caption += QString::fromUtf8(NameSeparator) + captionText(texts, c.detail);
     return caption;
 }
@@ -420,8 +420,9 @@ QString methodsText(long long value, const LanguageTexts& texts) {
 // Half-seconds as the pages show them: whole seconds and a tenths digit.
 QString halfSecondsText(long long value, const LanguageTexts& texts) {
     const QString point = QStringLiteral(",");
-    return QString::number(value / 2) + point + (value % 2 ? QStringLiteral("5") : QStringLiteral("0")) +
-           QLatin1Char(' ') + captionText(texts, "LIST_TIME_VAL4");
+    return QString::number(value / 2) + point +
+           (value % 2 ? QStringLiteral("5") : QStringLiteral("0")) + QLatin1Char(' ') +
+           captionText(texts, "LIST_TIME_VAL4");
 }
 
 QString choiceText(const FieldNameSpec& spec, long long value, const LanguageTexts& texts) {
@@ -456,7 +457,8 @@ QString numberText(const FieldNameSpec& spec, long long value, const LanguageTex
     case Format::HalfSeconds:
         return halfSecondsText(value, texts);
     case Format::TensOfSeconds:
-        return QString::number(value * 10) + QLatin1Char(' ') + captionText(texts, "LIST_TIME_VAL4");
+        return QString::number(value * 10) + QLatin1Char(' ') +
+               captionText(texts, "LIST_TIME_VAL4");
     case Format::Choice:
     case Format::FixedChoice:
         return choiceText(spec, value, texts);

@@ -13,13 +13,13 @@
 
 namespace skarvion {
 
-inline constexpr const char* NameSeparator = " \u203A ";      // "Вход 2 › Время"
+inline constexpr const char* NameSeparator = " \u203A ";       // "Вход 2 › Время"
 inline constexpr const char* DifferenceSeparator = " \u2260 "; // "2,5 сек ≠ 12,5 сек"
 
 struct FieldName {
     int node = -1;    // index in SettingsTreeNodes() of the node that shows the field
     QString nodePath; // that node and the nodes above it: "Вход 2 › Время"
-    QString caption;  // "Задержка на сработку"; empty when the node alone names the field
+    QString caption; // "Задержка на сработку"; empty when the node alone names the field
 
     // "Вход 2 › Время › Задержка на сработку"
     QString text() const;

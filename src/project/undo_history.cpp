@@ -15,8 +15,8 @@ void UndoHistory::reset(const ConfigurationModel& start) {
 }
 
 void UndoHistory::record(const ConfigurationModel& after, const ChangeOrigin& origin) {
-    const bool joins = open_ && !canRedo() && canUndo() && !origin.control.empty() &&
-                       origins_.back() == origin;
+    const bool joins =
+        open_ && !canRedo() && canUndo() && !origin.control.empty() && origins_.back() == origin;
     if (joins) {
         states_.back() = after;
         // Typing that came back to where it began is no change.

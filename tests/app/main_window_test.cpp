@@ -493,10 +493,10 @@ TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
         }
     }
 
-    EXPECT_EQ(objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
-              (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActCompareFile",
-                           "ActPrintSet",
-                           "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
+    EXPECT_EQ(
+        objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
+        (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActCompareFile",
+                     "ActPrintSet", "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
     EXPECT_EQ(window.action(ActionId::ExportPdf)->text(), "Экспорт в PDF…");
     for (ActionId id : {ActionId::About, ActionId::Contents, ActionId::Help, ActionId::Print,
                         ActionId::PrintSetup})
@@ -512,7 +512,7 @@ TEST_F(MainWindowTest, ShortcutsAreTheDocumentedOnesAndNoneIsTakenTwice) {
         {ActionId::SaveAs, "Ctrl+A"}, {ActionId::Exit, "Ctrl+X"},  {ActionId::Print, "Ctrl+P"},
         {ActionId::Read, "Ctrl+R"},   {ActionId::Write, "Ctrl+W"}, {ActionId::Contents, "F1"},
         {ActionId::Copy, "Ctrl+C"},   {ActionId::Paste, "Ctrl+V"}, {ActionId::Undo, "Ctrl+Z"},
-        {ActionId::Cut, ""},          {ActionId::Close, ""},   {ActionId::Redo, "Ctrl+Y"},
+        {ActionId::Cut, ""},          {ActionId::Close, ""},       {ActionId::Redo, "Ctrl+Y"},
     };
     for (const auto& [id, keys] : shortcuts)
         EXPECT_EQ(window.action(id)->shortcut().toString(), keys) << static_cast<int>(id);

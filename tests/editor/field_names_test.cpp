@@ -28,8 +28,8 @@ TEST(FieldNamesTest, EveryFieldHasANameOfItsOwnOnANode) {
         EXPECT_LT(name.node, static_cast<int>(SettingsTreeNodes().size()));
         EXPECT_FALSE(name.nodePath.isEmpty()) << field.path.toStdString();
         EXPECT_TRUE(names.insert(name.text()).second)
-            << field.path.toStdString() << " has the name of another field: "
-            << name.text().toStdString();
+            << field.path.toStdString()
+            << " has the name of another field: " << name.text().toStdString();
     }
 }
 
@@ -52,8 +52,7 @@ TEST(FieldNamesTest, ADifferenceReadsAsTheUserKnowsIt) {
         {"Inputs[4].AlarmText", "\"Постановка\"", "\"ARMED\"",
          "Рабочий режим › Способ отправки отчета › SMS › SMS постановки: \"Постановка\" ≠ "
          "\"ARMED\""},
-        {"Inputs[4].SignalType", "0", "1",
-         "Рабочий режим › Способ постановки: Вход 1 ≠ Ключ ТМ"},
+        {"Inputs[4].SignalType", "0", "1", "Рабочий режим › Способ постановки: Вход 1 ≠ Ключ ТМ"},
         {"PhoneBook[2].Number", "\"\"", "\"+79001234567\"",
          "Номера телефонов › Телефон 3 › Номер телефона: \"\" ≠ \"+79001234567\""},
         {"Outputs[1].OutputType", "0", "3",
@@ -68,8 +67,7 @@ TEST(FieldNamesTest, ADifferenceReadsAsTheUserKnowsIt) {
          "Включить: Выкл ≠ Вкл"},
         {"PrintInfo.SerialNumber", "\"\"", "\"SN-42\"",
          "Информация для печати › Серийный номер: \"\" ≠ \"SN-42\""},
-        {"OutputLinkedInput", "0", "3",
-         "Выход 2 › Подтверждение о доставке отчета: нет ≠ Вход 3"},
+        {"OutputLinkedInput", "0", "3", "Выход 2 › Подтверждение о доставке отчета: нет ≠ Вход 3"},
         {"Outputs[2].Word8", "0", "1", "Выход 3 › Word8: 0 ≠ 1"},
         // A value outside the page's choices is shown as it is.
         {"Inputs[0].SignalType", "0", "7",
@@ -87,9 +85,9 @@ TEST(FieldNamesTest, ADifferenceReadsAsTheUserKnowsIt) {
 
 TEST(FieldNamesTest, NamesFollowTheLanguage) {
     LanguageTexts texts;
-    ASSERT_EQ(texts.applyLanguageFile(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini"), {})
-                  .status,
-              LanguageLoadStatus::Applied);
+    ASSERT_EQ(
+        texts.applyLanguageFile(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini"), {}).status,
+        LanguageLoadStatus::Applied);
     const FieldChange change{"Inputs[1].SmsPhones[0]", "0", "12"};
     EXPECT_EQ(DescribeFieldChange(change, texts).toStdString(),
               "Input 2 › Reporting method › SMS › Phone number 1: none ≠ Phone 12");

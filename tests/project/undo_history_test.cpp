@@ -48,8 +48,8 @@ TEST(UndoHistoryTest, TypingIntoOneControlIsOneStep) {
          2},
         {"clicks never join", {{1, Clicked}, {2, Clicked}}, 2},
         {"a click, then typing", {{1, Clicked}, {2, TypedDelay}, {3, TypedDelay}}, 2},
-        {"typing back to where it began", {{9, TypedDelay}, {StartupModel().input(2).ReactionTime,
-                                                           TypedDelay}},
+        {"typing back to where it began",
+         {{9, TypedDelay}, {StartupModel().input(2).ReactionTime, TypedDelay}},
          0},
     };
     for (const Case& c : cases)
