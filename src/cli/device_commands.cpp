@@ -109,23 +109,30 @@ int commandRead(const QStringList& arguments) {
             return fail(ExitFailed, usable.failure());
     }
 
-    const QString portName = parser.value(PortOption);
+    const auto model =
+        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel());
+    if (!model) return ExitFailed;
+    return saveProject(output, *model);
+}
+
+std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,
+                                             bool journaled, const QString& projectFile,
+                                             ConfigurationModel start) {
     SerialPortDriver port;
     port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, true);
-    ConfigurationModel model = StartupModel();
+    ConfigurationModel model = std::move(start);
     DeviceImage readImage{};
     const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
     if (read.outcome != TransferOutcome::Cancelled) {
         const bool done = read.succeeded();
-        journalOperation(*journaled,
+        journalOperation(journaled,
                          {JournalOperation::Read, portName, model.PrintInfo.FirmwareVersion,
-                          std::string(read.failedStep.key), output},
+                          std::string(read.failedStep.key), projectFile},
                          done ? &model : nullptr, texts);
     }
-    if (const int told = reportTransfer(read, "read", portName, transfer.view); told != ExitSuccess)
-        return told;
-    return saveProject(output, model);
+    if (reportTransfer(read, "read", portName, transfer.view) != ExitSuccess) return std::nullopt;
+    return model;
 }
 
 int commandWrite(const QStringList& arguments) {

@@ -34,6 +34,12 @@ class TransferDialog : public QDialog,
     TransferResult read(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port);
     TransferResult write(const ConfigurationModel& model, std::string_view code, LinkPort& port);
 
+    // When not empty, the write's question also offers a button with this
+    // caption; choosing it cancels the write before anything is sent and
+    // compareChosen() then says so.
+    QString compareFirstCaption;
+    bool compareChosen() const { return compareChosen_; }
+
     // ProgressSink
     void setStepProgress(int position) override;
     void setOverallProgress(int position) override;
@@ -63,6 +69,7 @@ class TransferDialog : public QDialog,
     QProgressBar* overallBar_;
     QPushButton* cancelButton_;
     bool running_ = false;
+    bool compareChosen_ = false;
 };
 
 } // namespace skarvion
