@@ -16,11 +16,14 @@
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
+#include "locale/failure_message.h"
 #include "locale/language_list.h"
 #include "model/windows1251.h"
+#include "project/configuration_loading.h"
 #include "sim/simulated_connection.h"
 #include "summary/report_preview.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,11 +31,14 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace skarvion {
@@ -49,8 +55,8 @@ QIcon actionIcon(const ActionSpec& entry) {
 void applyShortcut(QAction& act, const Shortcut& shortcut) {
     if (shortcut.standard != QKeySequence::UnknownKey)
         act.setShortcuts(shortcut.standard);
-    else if (shortcut.keys)
-        act.setShortcut(QKeySequence(QString::fromLatin1(shortcut.keys)));
+    else if (shortcut.keys) // alternatives separated by "; "
+        act.setShortcuts(QKeySequence::listFromString(QString::fromLatin1(shortcut.keys)));
 }
 
 QString captionText(const LanguageTexts& texts, const Caption& caption) {
@@ -63,8 +69,11 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     : QMainWindow(parent), settings_(settings), preferences_(settings), externalDialogs_(dialogs),
       ownDialogs_(dialogs ? nullptr : std::make_unique<MessageBoxDialogs>(this, texts_)),
       session_(dialogs ? *dialogs : *ownDialogs_, texts_),
-      context_{session_.model(), texts_, [this](const ModelChange& change, ChangeSource source) {
-                   return session_.commitEdit(change, source);
+      context_{session_.model(), texts_,
+               [this](const ModelChange& change, ChangeSource source, const ChangeOrigin& origin) {
+                   const bool changed = session_.commitEdit(change, source, origin);
+                   updateHistoryActions();
+                   return changed;
                }} {
     setObjectName("ApplicationForm");
     qtTranslation_.follow(texts_.locale());
@@ -75,6 +84,18 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
         return this->dialogs().ask(Question::ResetPages,
                                    uiText(texts_, "MESSAGE_MEGA_CAPTION_QWEST"),
                                    uiText(texts_, questionKey)) == Answer::Yes;
+    };
+    // Typing into a text field or a number box is one undo step per field.
+    context_.typingControl = [] {
+        const QWidget* focused = QApplication::focusWidget();
+        if (!qobject_cast<const QLineEdit*>(focused) &&
+            !qobject_cast<const QAbstractSpinBox*>(focused) &&
+            !qobject_cast<const QTextEdit*>(focused) &&
+            !qobject_cast<const QPlainTextEdit*>(focused))
+            return std::string();
+        const QString name = focused->objectName();
+        return (name.isEmpty() ? QString::number(reinterpret_cast<quintptr>(focused), 16) : name)
+            .toStdString();
     };
 
     createActions();
@@ -201,6 +222,7 @@ void MainWindow::createCentralArea() {
     portLine_->installEventFilter(this);
 
     connect(tree_, &SettingsTreeView::nodeSelected, this, [this](int index) {
+        session_.sealUndoStep();
         pages_->dispatch(SettingsTreeNodes()[static_cast<std::size_t>(index)]);
     });
 
@@ -276,6 +298,7 @@ void MainWindow::refreshPorts() {
     const bool usable = !options_->selectedPort().isEmpty() || !ports.isEmpty();
     action(ActionId::Read)->setEnabled(usable);
     action(ActionId::Write)->setEnabled(usable);
+    action(ActionId::CompareDevice)->setEnabled(usable);
     applyPort();
 }
 
@@ -341,6 +364,7 @@ void MainWindow::commandRead() {
         // The device's configuration replaces the project's as an edit does,
         // so a different one is unsaved work.
         session_.commitEdit([&](ConfigurationModel& m) { m = std::move(read); });
+        updateHistoryActions();
         tree_->refresh();
     }
     port_->close();
@@ -356,19 +380,105 @@ void MainWindow::commandRead() {
 }
 
 void MainWindow::commandWrite() {
+    if (writeProject(true)) return;
+    // The user chose to compare first; the comparison offers the write again.
+    if (transfer_->compareChosen()) commandCompareDevice();
+}
+
+// Writes the project into the device; false when the user did not let it start.
+bool MainWindow::writeProject(bool offerCompare) {
+    transfer_->compareFirstCaption = offerCompare ? uiText(texts_, "COMPARE_FIRST") : QString();
     const TransferResult result =
         transfer_->write(session_.model(), WorkCode, *port_, options_->verifyAfterWrite());
+    transfer_->compareFirstCaption.clear();
     const TransferOutcome outcome = result.outcome;
     port_->close();
-    if (outcome != TransferOutcome::Cancelled) {
-        const bool done = outcome == TransferOutcome::Success;
-        journalOperation({JournalOperation::Write,
-                          QString::fromStdString(port_->portName()),
-                          {},
-                          done ? std::string() : std::string(result.failedStep.key),
-                          session_.fileName()},
-                         &session_.model());
+    if (outcome == TransferOutcome::Cancelled) return false;
+    const bool done = outcome == TransferOutcome::Success;
+    journalOperation({JournalOperation::Write,
+                      QString::fromStdString(port_->portName()),
+                      {},
+                      done ? std::string() : std::string(result.failedStep.key),
+                      session_.fileName()},
+                     &session_.model());
+    return true;
+}
+
+// Reads the device as Read does, over a copy of the project so the open
+// configuration stays as it is, and shows what differs.
+void MainWindow::commandCompareDevice() {
+    DeviceImage readImage{};
+    ConfigurationModel device = session_.model();
+    const TransferResult result = transfer_->read(device, readImage, *port_);
+    port_->close();
+    if (result.outcome == TransferOutcome::Cancelled) return;
+    const bool done = result.outcome == TransferOutcome::Success;
+    journalOperation({JournalOperation::Read, QString::fromStdString(port_->portName()),
+                      device.PrintInfo.FirmwareVersion,
+                      done ? std::string() : std::string(result.failedStep.key),
+                      session_.fileName()},
+                     done ? &device : nullptr);
+    if (done)
+        showComparison(CompareDialog::Source::Device, device, uiText(texts_, "COMPARE_DEVICE"));
+}
+
+void MainWindow::commandCompareFile() {
+    const auto path = dialogs().chooseFileToOpen(session_.dialogDirectory);
+    if (!path) return;
+    const auto other = LoadConfiguration(*path);
+    if (!other.ok()) {
+        dialogs().showError(FailureMessage(other.failure(), texts_));
+        return;
     }
+    showComparison(CompareDialog::Source::File, *other, QFileInfo(*path).fileName());
+}
+
+void MainWindow::showComparison(CompareDialog::Source source, const ConfigurationModel& other,
+                                const QString& otherTitle) {
+    CompareDialog dialog(texts_, source, this);
+    dialog.compare(session_.model(), QFileInfo(session_.fileName()).fileName(), other, otherTitle);
+    connect(&dialog, &CompareDialog::nodeRequested, this, &MainWindow::showNode);
+    connect(&dialog, &CompareDialog::takeRequested, this, [&] {
+        session_.sealUndoStep();
+        session_.commitEdit([&](ConfigurationModel& m) { m = dialog.other(); });
+        session_.sealUndoStep();
+        updateHistoryActions();
+        refreshCurrentPage();
+        dialog.setCurrent(session_.model());
+    });
+    connect(&dialog, &CompareDialog::writeRequested, this, [&] {
+        if (writeProject(false)) dialog.accept();
+    });
+    dialog.exec();
+}
+
+// Selects a node of the tree and shows its page.
+void MainWindow::showNode(int index) {
+    tree_->refresh();
+    if (index >= 0 && index < static_cast<int>(SettingsTreeNodes().size()))
+        tree_->selectNode(index);
+    refreshCurrentPage();
+}
+
+void MainWindow::commandUndo() {
+    showHistoryStep(session_.undo());
+}
+
+void MainWindow::commandRedo() {
+    showHistoryStep(session_.redo());
+}
+
+// The page where the step was made comes back with the model it shows.
+void MainWindow::showHistoryStep(const std::optional<ChangeOrigin>& origin) {
+    if (!origin) return;
+    showNode(origin->node);
+    updateTitle();
+    updateHistoryActions();
+}
+
+void MainWindow::updateHistoryActions() {
+    action(ActionId::Undo)->setEnabled(session_.canUndo());
+    action(ActionId::Redo)->setEnabled(session_.canRedo());
 }
 
 // The journal of the settings, opened on first use; a shared database's
@@ -406,11 +516,22 @@ void MainWindow::commandJournal() {
     if (!journalWindow_) {
         journalWindow_ = new JournalWindow(journal(), texts_, this);
         journalWindow_->currentProject = [this] { return &session_.model(); };
+        journalWindow_->showComparison = [this](const ConfigurationModel& left,
+                                                const QString& leftTitle,
+                                                const ConfigurationModel& right,
+                                                const QString& rightTitle) {
+            auto* dialog = new CompareDialog(texts_, CompareDialog::Source::Shown, journalWindow_);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->compare(left, leftTitle, right, rightTitle);
+            connect(dialog, &CompareDialog::nodeRequested, this, &MainWindow::showNode);
+            dialog->show();
+        };
         connect(journalWindow_, &JournalWindow::openProject, this,
                 [this](const ConfigurationModel& model) {
                     if (!session_.newProject()) return;
                     // An untitled project holding the journal's configuration.
                     session_.commitEdit([&](ConfigurationModel& m) { m = model; });
+                    updateHistoryActions();
                     updateTitle();
                     refreshCurrentPage();
                 });
@@ -480,6 +601,7 @@ void MainWindow::commandAudioParameters() {
     if (!editAudioParameters(*audio_, edited).accepted) return;
     session_.commitEdit(
         [&](ConfigurationModel& m) { storeAudioParameters(m, audioParametersOf(edited)); });
+    updateHistoryActions();
 }
 
 void MainWindow::refreshCurrentPage() {
@@ -512,6 +634,7 @@ void MainWindow::rebuildRecentMenu() {
 
 void MainWindow::afterProjectReplaced() {
     updateTitle();
+    updateHistoryActions();
     tree_->collapseToFirstLevel();
     tree_->selectNode(0);
     refreshCurrentPage();
@@ -543,6 +666,7 @@ void MainWindow::commandSaveAs() {
 
 void MainWindow::commandClose() {
     if (!session_.close()) return;
+    updateHistoryActions();
     tree_->collapseToFirstLevel();
     refreshCurrentPage();
 }

@@ -5,6 +5,7 @@
 
 #include "app/message_box_dialogs.h"
 #include "app/window_actions.h"
+#include "editor/compare_dialog.h"
 #include "editor/editor_context.h"
 #include "locale/language_texts.h"
 #include "locale/preferences.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -107,6 +109,18 @@ class MainWindow : public QMainWindow {
     void commandAudioParameters();
     void commandWrite();
     void commandPrintSetup();
+    void commandUndo();
+    void commandRedo();
+    void showHistoryStep(const std::optional<ChangeOrigin>& origin);
+    void updateHistoryActions();
+    void commandCompareDevice();
+    void commandCompareFile();
+    // Shows `other` against the open project; Device and File offer to write
+    // or take it (taking is one undo step).
+    void showComparison(CompareDialog::Source source, const ConfigurationModel& other,
+                        const QString& otherTitle);
+    void showNode(int index);
+    bool writeProject(bool offerCompare);
     void commandJournal();
     Journal& journal();
     void journalOperation(const DeviceOperationReport& report, const ConfigurationModel* model);

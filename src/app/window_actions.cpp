@@ -32,14 +32,15 @@ std::span<const ActionSpec> WindowActions() {
         {A::Save, "ActSave", {"LM_FILE_A_SAVE"}, "LH_FILE_A_SAVE", S::SP_DialogSaveButton, "Ctrl+S", MenuId::File, ToolBarId::File, &W::commandSave, {}},
         {A::SaveAs, "ActSaveAs", {"LM_FILE_A_SAVEAS"}, nullptr, NoIcon, "Ctrl+A", MenuId::File, ToolBarId::None, &W::commandSaveAs, {}},
         {A::Close, "ActClose", {"LM_FILE_A_CLOSE"}, "LH_FILE_A_CLOSE", NoIcon, {}, MenuId::File, ToolBarId::None, &W::commandClose, {}},
+        {A::CompareFile, "ActCompareFile", {"LM_FILE_A_COMPARE"}, "LH_FILE_A_COMPARE", NoIcon, {}, MenuId::File, ToolBarId::None, &W::commandCompareFile, {}},
         {A::PrintSetup, "ActPrintSet", {"LM_FILE_A_PRINTSET"}, nullptr, NoIcon, {}, MenuId::File, ToolBarId::None, &W::commandPrintSetup, {}},
         {A::PrintPreview, "ActPrntPrev", {"LM_FILE_A_RPINTPRV"}, "LH_FILE_A_RPINTPRV", S::SP_FileDialogContentsView, {}, MenuId::File, ToolBarId::File, &W::commandPrintPreview, {}},
         {A::ExportPdf, "ActExportPdf", {"LM_FILE_A_EXPORTPDF"}, nullptr, NoIcon, {}, MenuId::File, ToolBarId::None, &W::commandExportPdf, {}},
         {A::Print, "ActPrint", {"LM_FILE_A_PRINT"}, "LH_FILE_A_PRINT", NoIcon, "Ctrl+P", MenuId::File, ToolBarId::None, &W::commandPrint, {}},
         {A::Exit, "ActExit", {"LM_FILE_A_EXIT"}, "LH_FILE_A_EXIT", NoIcon, "Ctrl+X", MenuId::File, ToolBarId::None, &W::commandExit, {}},
 
-        {A::Undo, "ActUndo", {"LM_EDIT_A_UNDO"}, "LH_EDIT_A_UNDO", NoIcon, K::Undo, MenuId::Edit, ToolBarId::None, nullptr, NoHistory},
-        {A::Redo, "ActRedo", {"LM_EDIT_A_REDO"}, "LH_EDIT_A_REDO", NoIcon, K::Redo, MenuId::Edit, ToolBarId::None, nullptr, NoHistory},
+        {A::Undo, "ActUndo", {"LM_EDIT_A_UNDO"}, "LH_EDIT_A_UNDO", S::SP_ArrowBack, K::Undo, MenuId::Edit, ToolBarId::Edit, &W::commandUndo, NoHistory},
+        {A::Redo, "ActRedo", {"LM_EDIT_A_REDO"}, "LH_EDIT_A_REDO", S::SP_ArrowForward, "Ctrl+Y; Ctrl+Shift+Z", MenuId::Edit, ToolBarId::Edit, &W::commandRedo, NoHistory},
         {A::Cut, "ActCut", {"LM_EDIT_A_CUT"}, "LH_EDIT_A_CUT", S::SP_DialogDiscardButton, {}, MenuId::Edit, ToolBarId::Edit, nullptr, EditTarget},
         {A::Copy, "ActCopy", {"LM_EDIT_A_COPY"}, "LH_EDIT_A_COPY", S::SP_FileLinkIcon, K::Copy, MenuId::Edit, ToolBarId::Edit, nullptr, EditTarget},
         {A::Paste, "ActPaste", {"LM_EDIT_A_PASTE"}, "LH_EDIT_A_PASTE", S::SP_DialogApplyButton, K::Paste, MenuId::Edit, ToolBarId::Edit, nullptr, EditTarget},
@@ -57,6 +58,7 @@ std::span<const ActionSpec> WindowActions() {
         // Read and Write also follow whether there is a port to use.
         {A::Read, "ActRead", {"LM_OPTION_A_READ"}, "LH_OPTION_A_READ", S::SP_ArrowDown, "Ctrl+R", MenuId::Tools, ToolBarId::Tools, &W::commandRead, {}},
         {A::Write, "ActWrite", {"LM_OPTION_A_WRITE"}, "LH_OPTION_A_WRITE", S::SP_ArrowUp, "Ctrl+W", MenuId::Tools, ToolBarId::Tools, &W::commandWrite, {}},
+        {A::CompareDevice, "ActCompareDevice", {"LM_TOOLS_A_COMPARE"}, "LH_TOOLS_A_COMPARE", S::SP_FileDialogListView, {}, MenuId::Tools, ToolBarId::Tools, &W::commandCompareDevice, {}},
         {A::Journal, "ActJournal", {"LM_TOOLS_A_JOURNAL"}, "LH_TOOLS_A_JOURNAL", NoIcon, {}, MenuId::Tools, ToolBarId::None, &W::commandJournal, {}},
 
         {A::Contents, "ActContents", {"LM_HELP_A_CONTENS"}, "LH_HELP_A_CONTENS", S::SP_DialogHelpButton, "F1", MenuId::Help, ToolBarId::Help, &W::commandHelpContents, {}},

@@ -49,20 +49,24 @@ struct TerminalTransfer {
     LinkEnvironment environment{clock, pump, view, view, view};
 
     // Traces the exchange when the command was given --trace.
-    void traceWhen(const QCommandLineParser& parser) {
-        if (!parser.isSet(TraceOption)) return;
+    void traceInto(const QString& file) {
+        if (file.isEmpty()) return;
+        traceFile = file;
         trace.emplace(clock);
         environment.trace = &*trace;
     }
+    void traceWhen(const QCommandLineParser& parser) {
+        if (parser.isSet(TraceOption)) traceInto(parser.value(TraceOption));
+    }
     // Writes the trace, whatever the outcome: a failed exchange is when it helps.
     // False when it could not be written (told on standard error).
-    bool saveTrace(const QCommandLineParser& parser) const {
+    bool saveTrace() const {
         if (!trace) return true;
-        const QString path = parser.value(TraceOption);
-        const Status saved = SaveAtomically(path, QByteArray::fromStdString(trace->text()));
-        if (!saved.ok()) warn(path + ": the trace could not be written");
+        const Status saved = SaveAtomically(traceFile, QByteArray::fromStdString(trace->text()));
+        if (!saved.ok()) fail(ExitFailed, traceFile + ": the trace could not be written");
         return saved.ok();
     }
+    QString traceFile;
 };
 
 // Records a device operation unless --journal off. A journal that fails is
@@ -143,26 +147,34 @@ int commandRead(const QStringList& arguments) {
             return fail(ExitFailed, usable.failure());
     }
 
-    const QString portName = parser.value(PortOption);
+    const auto model =
+        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel(),
+                   parser.isSet(TraceOption) ? parser.value(TraceOption) : QString());
+    if (!model) return ExitFailed;
+    return saveProject(output, *model);
+}
+
+std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,
+                                             bool journaled, const QString& projectFile,
+                                             ConfigurationModel start, const QString& traceFile) {
     SerialPortDriver port;
     port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, true);
-    transfer.traceWhen(parser);
-    ConfigurationModel model = StartupModel();
+    transfer.traceInto(traceFile);
+    ConfigurationModel model = std::move(start);
     DeviceImage readImage{};
     const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
-    const bool traced = transfer.saveTrace(parser);
+    const bool traced = transfer.saveTrace();
     if (read.outcome != TransferOutcome::Cancelled) {
         const bool done = read.succeeded();
-        journalOperation(*journaled,
+        journalOperation(journaled,
                          {JournalOperation::Read, portName, model.PrintInfo.FirmwareVersion,
-                          std::string(read.failedStep.key), output},
+                          std::string(read.failedStep.key), projectFile},
                          done ? &model : nullptr, texts);
     }
-    if (const int told = reportTransfer(read, "read", portName, transfer.view); told != ExitSuccess)
-        return told;
-    const int saved = saveProject(output, model);
-    return saved == ExitSuccess && !traced ? ExitFailed : saved;
+    if (reportTransfer(read, "read", portName, transfer.view) != ExitSuccess) return std::nullopt;
+    if (!traced) return std::nullopt;
+    return model;
 }
 
 int commandWrite(const QStringList& arguments) {
@@ -190,7 +202,7 @@ int commandWrite(const QStringList& arguments) {
     transfer.traceWhen(parser);
     const TransferResult written =
         WriteDevice(*loaded, WorkCode, port, transfer.environment, !parser.isSet(NoVerifyOption));
-    const bool traced = transfer.saveTrace(parser);
+    const bool traced = transfer.saveTrace();
     if (written.outcome != TransferOutcome::Cancelled) {
         journalOperation(*journaled,
                          {JournalOperation::Write,

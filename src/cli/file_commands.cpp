@@ -1,4 +1,4 @@
-// Commands on configuration files: new, export, import, image, verify, diff.
+// Commands on configuration files: new, export, import, image, verify.
 
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
@@ -6,7 +6,6 @@
 #include "model/device_image.h"
 #include "model/model_operations.h"
 #include "project/configuration_loading.h"
-#include "project/model_diff.h"
 #include "project/model_json.h"
 #include "project/project_file.h"
 
@@ -108,23 +107,6 @@ int commandVerify(const QStringList& arguments) {
     if (!loaded.ok()) return fail(ExitFailed, loaded.failure());
     printOut((path + ": OK\n").toLocal8Bit());
     return ExitSuccess;
-}
-
-int commandDiff(const QStringList& arguments) {
-    QCommandLineParser parser;
-    if (!parseCommandLine(parser, "diff", arguments, 2)) return ExitBadInput;
-    const QStringList files = parser.positionalArguments();
-    const auto a = LoadConfiguration(files[0]);
-    if (!a.ok()) return fail(ExitBadInput, a.failure());
-    const auto b = LoadConfiguration(files[1]);
-    if (!b.ok()) return fail(ExitBadInput, b.failure());
-
-    QByteArray out;
-    for (const FieldChange& change : DiffModels(*a, *b))
-        out += (change.path + ": " + change.valueA + " -> " + change.valueB + '\n').toUtf8();
-    // Like diff, trouble is 2, so that it is not read as "they differ".
-    if (!printOut(out) && standardOutputFailed()) return ExitBadInput;
-    return out.isEmpty() ? ExitSuccess : ExitFailed;
 }
 
 } // namespace skarvion::cli

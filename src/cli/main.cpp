@@ -25,7 +25,7 @@ const CliCommand commandTable[] = {
     {"image", "FILE [-o OUT.bin]", commandImage},
     {"verify", "FILE", commandVerify},
     {"summary", "FILE [--section NAME] [--markup] [--language FILE]", commandSummary},
-    {"diff", "A B", commandDiff},
+    {"diff", "A B | FILE --port PORT [--labels] [--language FILE] [--journal off]", commandDiff},
     {"report", "FILE -o OUT.pdf [--language FILE]", commandReport},
     {"ports", "[--json]", commandPorts},
     {"read", "--port PORT -o FILE [--language FILE] [--journal off] [--trace FILE]", commandRead},

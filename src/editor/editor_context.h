@@ -10,6 +10,7 @@
 #include "model/model_change.h"
 
 #include <functional>
+#include <string>
 
 namespace skarvion {
 
@@ -19,8 +20,12 @@ struct EditorContext {
     // Runs a change on the model (the project session's commitEdit) and
     // returns whether the model is now different. Pages call it through
     // EditModel and FillInModel (page_edit.h).
-    std::function<bool(const ModelChange&, ChangeSource)> commitEdit;
+    std::function<bool(const ModelChange&, ChangeSource, const ChangeOrigin&)> commitEdit;
     NodeContext current{};
+    int currentNode = -1; // index in SettingsTreeNodes() of the node shown
+    // The object name of the text control being typed into, empty when the
+    // user is not typing; typing into one control is one undo step.
+    std::function<std::string()> typingControl = [] { return std::string(); };
     bool PageUpdating = false;
     std::function<void()> treeStatesChanged = [] {}; // enabled states or icons may differ now
     // Asks the question of a language key with Yes and No, through the

@@ -21,8 +21,23 @@ EditorPage* PageArea::currentPage() const {
     return qobject_cast<EditorPage*>(currentWidget());
 }
 
+namespace {
+
+int treeIndexOf(const TreeNode& node) {
+    const auto& nodes = SettingsTreeNodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const TreeNode& n = nodes[i];
+        if (n.kind == node.kind && n.input == node.input && n.output == node.output)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
 void PageArea::dispatch(const TreeNode& node) {
     context_.current = {node.kind, node.input, node.output};
+    context_.currentNode = treeIndexOf(node);
     const PageId id = NodePage(node.kind);
     if (id == PageId::None) return;
     EditorPage* target = page(id);

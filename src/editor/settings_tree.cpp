@@ -436,6 +436,30 @@ std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
     return {};
 }
 
+namespace {
+
+// A text without its first placeholder and the blanks around it.
+std::string withoutPlaceholder(std::string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%' && (text[i + 1] == 's' || text[i + 1] == 'd')) {
+            text.erase(i, 2);
+            break;
+        }
+    }
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+std::string NodeShortCaption(const TreeNode& node, const LanguageTexts& texts) {
+    const NodeKindSpec* entry = findKind(node.kind);
+    if (!entry) return {};
+    const Caption& caption = entry->caption;
+    return withoutPlaceholder(caption.key ? texts.text(caption.key) : caption.fixed);
+}
+
 TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& m) {
     const NodeKindSpec* entry = findKind(node.kind);
     if (!entry) return TreeIcon::DataOff;

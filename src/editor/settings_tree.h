@@ -172,6 +172,10 @@ constexpr int PageCount = static_cast<int>(PageId::Request) + 1;
 // Windows-1251 caption of a node in the current language.
 std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts);
 
+// The caption without the number or owner it carries ("Время" for the time
+// node of input 2), for naming a node below the one that says whose it is.
+std::string NodeShortCaption(const TreeNode& node, const LanguageTexts& texts);
+
 TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& model);
 
 bool NodeEnabled(const TreeNode& node, const ConfigurationModel& model);

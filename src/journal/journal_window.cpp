@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace skarvion {
@@ -201,18 +199,18 @@ void JournalWindow::compareSelected() {
     std::sort(ids.begin(), ids.end());
     const auto older = restore(ids[0]);
     const auto newer = older ? restore(ids[1]) : std::nullopt;
-    if (!newer) return;
-    showComparison(entryTitle(text("JOURNAL_ENTRY"), ids[0]),
-                   entryTitle(text("JOURNAL_ENTRY"), ids[1]), DiffModels(*older, *newer));
+    if (!newer || !showComparison) return;
+    showComparison(*older, entryTitle(text("JOURNAL_ENTRY"), ids[0]), *newer,
+                   entryTitle(text("JOURNAL_ENTRY"), ids[1]));
 }
 
 void JournalWindow::compareWithProject() {
     const QList<qint64> ids = selectedIds();
     const ConfigurationModel* project = currentProject ? currentProject() : nullptr;
-    if (ids.size() != 1 || !project) return;
+    if (ids.size() != 1 || !project || !showComparison) return;
     if (const auto entry = restore(ids.first()))
-        showComparison(entryTitle(text("JOURNAL_ENTRY"), ids.first()),
-                       text("JOURNAL_COMPARE_PROJECT"), DiffModels(*entry, *project));
+        showComparison(*entry, entryTitle(text("JOURNAL_ENTRY"), ids.first()), *project,
+                       text("JOURNAL_COMPARE_PROJECT"));
 }
 
 void JournalWindow::exportSelected() {
@@ -231,40 +229,6 @@ void JournalWindow::exportSelected() {
     if (!path) return;
     const Status saved = SaveAtomically(*path, JournalEntriesToJson(entries, true));
     if (!saved.ok()) showError(FailureMessage(saved.failure(), texts_));
-}
-
-void JournalWindow::showComparison(const QString& left, const QString& right,
-                                   const std::vector<FieldChange>& differences) {
-    auto* dialog = new QDialog(this);
-    dialog->setObjectName("JournalComparison");
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(text("JOURNAL_COMPARE_CAPTION"));
-    dialog->resize(720, 480);
-    auto* layout = new QVBoxLayout(dialog);
-    if (differences.empty()) {
-        layout->addWidget(named(new QLabel(text("JOURNAL_COMPARE_SAME")), "JournalSame",
-                                text("JOURNAL_COMPARE_SAME")));
-    } else {
-        auto* table = named(new QTableWidget(int(differences.size()), 3), "JournalDifferences",
-                            text("JOURNAL_COMPARE_CAPTION"));
-        table->setHorizontalHeaderLabels({text("JOURNAL_COMPARE_FIELD"), left, right});
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->verticalHeader()->hide();
-        for (int row = 0; row < int(differences.size()); ++row) {
-            const FieldChange& change = differences[std::size_t(row)];
-            table->setItem(row, 0, new QTableWidgetItem(change.path));
-            table->setItem(row, 1, new QTableWidgetItem(change.valueA));
-            table->setItem(row, 2, new QTableWidgetItem(change.valueB));
-        }
-        table->resizeColumnsToContents();
-        table->horizontalHeader()->setStretchLastSection(true);
-        layout->addWidget(table);
-    }
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Close);
-    box->button(QDialogButtonBox::Close)->setText(text("JOURNAL_BTN_CLOSE"));
-    connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(box);
-    dialog->show();
 }
 
 } // namespace skarvion

@@ -2,13 +2,12 @@
 
 // The journal window: the entries in a table with filters for object number,
 // dates, operation and result, newest first; an entry opened as a new
-// project, two entries (or one and the open project) compared field by
-// field, entries exported to JSON.
+// project, two entries (or one and the open project) handed to the window's
+// comparison, entries exported to JSON.
 
 #include "journal/journal.h"
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
-#include "project/model_diff.h"
 
 #include <QDialog>
 
@@ -36,6 +35,10 @@ class JournalWindow : public QDialog {
     // Where entries are exported; nothing when the user cancels.
     std::function<std::optional<QString>()> chooseExportFile;
     std::function<void(const QString&)> showError;
+    // Shows two configurations compared field by field, each under its title.
+    std::function<void(const ConfigurationModel& left, const QString& leftTitle,
+                       const ConfigurationModel& right, const QString& rightTitle)>
+        showComparison;
 
     // Lists the entries the filters let through.
     void refresh();
@@ -54,8 +57,6 @@ class JournalWindow : public QDialog {
     void compareSelected();
     void compareWithProject();
     void exportSelected();
-    void showComparison(const QString& left, const QString& right,
-                        const std::vector<FieldChange>& differences);
     QString text(const char* key) const { return uiText(texts_, key); }
 
     Journal& journal_;

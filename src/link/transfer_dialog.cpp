@@ -155,10 +155,21 @@ void TransferDialog::showMessage(MessageKind kind, LinkText text) {
 }
 
 bool TransferDialog::confirm(LinkText question) {
+    compareChosen_ = false;
     if (messages_) return messages_->confirm(question);
-    return QMessageBox::question(parentWidget() ? parentWidget() : this, QString(),
-                                 textOf(question),
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Question, QString(), textOf(question),
+                    QMessageBox::Ok | QMessageBox::Cancel, parentWidget() ? parentWidget() : this);
+    QPushButton* compare = nullptr;
+    if (!compareFirstCaption.isEmpty()) {
+        compare = box.addButton(compareFirstCaption, QMessageBox::ActionRole);
+        compare->setObjectName("CompareFirst");
+    }
+    box.exec();
+    if (compare && box.clickedButton() == compare) {
+        compareChosen_ = true;
+        return false;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
 void TransferDialog::tellOutcome(const TransferResult& result, const std::string& portName) {

@@ -49,6 +49,12 @@ class TransferDialog : public QDialog,
     // The trace of the last operation as kept (empty when none was).
     const QString& lastTrace() const { return lastTrace_; }
 
+    // When not empty, the write's question also offers a button with this
+    // caption; choosing it cancels the write before anything is sent and
+    // compareChosen() then says so.
+    QString compareFirstCaption;
+    bool compareChosen() const { return compareChosen_; }
+
     // ProgressSink
     void setStepProgress(int position) override;
     void setOverallProgress(int position) override;
@@ -89,6 +95,7 @@ class TransferDialog : public QDialog,
     std::vector<ToldMessage> told_;
     std::optional<TraceStore> traces_;
     QString lastTrace_;
+    bool compareChosen_ = false;
 };
 
 } // namespace skarvion

@@ -1,5 +1,6 @@
 #include "project/model_diff.h"
 
+#include "model/device_image.h"
 #include "project/model_json.h"
 
 namespace skarvion {
@@ -14,6 +15,19 @@ std::vector<FieldChange> DiffModels(const ConfigurationModel& a, const Configura
             changes.push_back({left[i].path, left[i].value, right[i].value});
     }
     return changes;
+}
+
+ConfigurationModel AsDeviceHoldsIt(const ConfigurationModel& model) {
+    ConfigurationModel held = model;
+    DecodeImage(EncodeImage(model), held);
+    return held;
+}
+
+std::vector<FieldChange> DiffWithDevice(const ConfigurationModel& project,
+                                        const ConfigurationModel& device) {
+    ConfigurationModel read = device;
+    read.PrintInfo.FirmwareVersion = project.PrintInfo.FirmwareVersion;
+    return DiffModels(AsDeviceHoldsIt(project), read);
 }
 
 } // namespace skarvion

@@ -28,14 +28,34 @@ QString withProjectExtension(const QString& path) {
 } // namespace
 
 ProjectSession::ProjectSession(ShellDialogs& dialogs, const LanguageTexts& texts)
-    : dialogs_(dialogs), texts_(texts), model_(StartupModel()), saved_(model_) {}
+    : dialogs_(dialogs), texts_(texts), model_(StartupModel()), saved_(model_), history_(model_) {}
 
-bool ProjectSession::commitEdit(const ModelChange& change, ChangeSource source) {
+bool ProjectSession::commitEdit(const ModelChange& change, ChangeSource source,
+                                const ChangeOrigin& origin) {
     const ConfigurationModel before = model_;
     change(model_);
     if (model_ == before) return false;
-    if (source == ChangeSource::PageFill && before == saved_) takeAsSaved();
+    if (source == ChangeSource::PageFill) {
+        // Undoing a fill-in on its own would show the page, which fills it in
+        // again; so it belongs to the snapshot the user stands on.
+        if (before == saved_) takeAsSaved();
+        history_.amendCurrent(model_);
+    } else {
+        history_.record(model_, origin);
+    }
     return true;
+}
+
+std::optional<ChangeOrigin> ProjectSession::undo() {
+    auto origin = history_.undo();
+    if (origin) model_ = history_.current();
+    return origin;
+}
+
+std::optional<ChangeOrigin> ProjectSession::redo() {
+    auto origin = history_.redo();
+    if (origin) model_ = history_.current();
+    return origin;
 }
 
 void ProjectSession::takeAsSaved() {
@@ -79,6 +99,7 @@ bool ProjectSession::settleUnsavedChanges(const QString& separator) {
 void ProjectSession::resetProject() {
     ResetModel(model_);
     takeAsSaved();
+    history_.reset(model_);
     fileName_ = UntitledName;
 }
 
@@ -99,6 +120,7 @@ bool ProjectSession::readFile(const QString& path) {
     }
     model_ = std::move(opened);
     takeAsSaved();
+    history_.reset(model_);
     fileName_ = path;
     dialogDirectory = QFileInfo(path).absolutePath();
     return true;
@@ -182,6 +204,8 @@ bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
     }
     fileName_ = path;
     takeAsSaved();
+    // Typing after a save is a step of its own, so Undo stops at the saved model.
+    history_.seal();
     shortTitle_ = false;
     return true;
 }

@@ -7,12 +7,16 @@
 //
 // Every change to the model goes through commitEdit. The project is modified
 // while its model differs from the saved one: the model as it was last opened,
-// saved or made new, with what pages filled in while it was unchanged.
+// saved or made new, with what pages filled in while it was unchanged. Each
+// change of the user's is a step of the undo history, which New, Open and
+// Close start afresh; undoing back to the saved model leaves the project
+// unmodified.
 
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
 #include "model/model_change.h"
 #include "project/project_file.h"
+#include "project/undo_history.h"
 
 #include <QString>
 
@@ -53,9 +57,21 @@ class ProjectSession {
     bool modified() const { return model_ != saved_; }
 
     // The one way to change the model: runs `change` on it and returns
-    // whether the model is now different. What a page fills in leaves an
-    // unmodified project unmodified.
-    bool commitEdit(const ModelChange& change, ChangeSource source = ChangeSource::User);
+    // whether the model is now different. A user's change is an undo step
+    // made at `origin`; what a page fills in joins the step before it and
+    // leaves an unmodified project unmodified.
+    bool commitEdit(const ModelChange& change, ChangeSource source = ChangeSource::User,
+                    const ChangeOrigin& origin = {});
+
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    // Each takes the model one step back or forward and returns where that
+    // step was made (to show its page); nothing when there is no step.
+    std::optional<ChangeOrigin> undo();
+    std::optional<ChangeOrigin> redo();
+    // The next change starts an undo step of its own, even when typed into
+    // the control that made the last one.
+    void sealUndoStep() { history_.seal(); }
 
     // "Skarvion PRO [name]  v6.2x", or without the version after a project
     // was opened from the command line.
@@ -93,6 +109,7 @@ class ProjectSession {
     const LanguageTexts& texts_;
     ConfigurationModel model_;
     ConfigurationModel saved_;
+    UndoHistory history_;
     QString fileName_ = UntitledName;
     bool shortTitle_ = false;
 };

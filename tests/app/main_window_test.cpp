@@ -4,6 +4,7 @@
 #include "dialogs/audio_dialog.h"
 #include "dialogs/character_edit.h"
 #include "dialogs/number_edit.h"
+#include "editor/compare_dialog.h"
 #include "editor/edit_commands.h"
 #include "editor/page_area.h"
 #include "editor/phone_book_page.h"
@@ -15,6 +16,7 @@
 #include "modal_dialogs.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
+#include "project/model_diff.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +338,140 @@ TEST_F(MainWindowTest, UnsavedWorkFollowsWhatChangedTheConfiguration) {
     }
 }
 
+// Each kind of change on an opened project is one undo step: undone, the
+// model is the one opened and the page where the change was made shows
+// again; redone, the edited model comes back.
+TEST_F(MainWindowTest, UndoAndRedoTakeBackEveryKindOfChange) {
+    struct ChangeKind {
+        const char* name;
+        std::function<void(MainWindow&)> make;
+        const char* page; // the page Undo brings back; null for a change made off the pages
+    };
+    const ChangeKind kinds[] = {
+        {"a click on a page",
+         [](MainWindow& window) {
+             control<QCheckBox>(showPage(window, KindInput, 1), "InputCheck")->click();
+         },
+         "Input"},
+        {"typing into one field",
+         [](MainWindow& window) {
+             auto* field = control<CharacterEdit>(showPage(window, KindPin), "EditPin");
+             field->setFocus();
+             field->selectAll();
+             QTest::keyClicks(field, "9876");
+             EXPECT_EQ(window.session().model().PinCode, "9876");
+         },
+         "Pin"},
+        {"Paste into a delay field",
+         [](MainWindow& window) {
+             QApplication::clipboard()->setText(QStringLiteral("7"));
+             editDelayField(window, "EditReactinTime1", ActionId::Paste);
+             EXPECT_EQ(window.session().model().input(2).ReactionTime, 14);
+         },
+         "Time"},
+        {"Delete in a delay field",
+         [](MainWindow& window) { editDelayField(window, "EditReactinTime1", ActionId::Delete); },
+         "Time"},
+        {"a phone entry emptied, with the references repaired",
+         [](MainWindow& window) {
+             auto* page = dynamic_cast<PhoneBookPage*>(showPage(window, KindPhoneBook));
+             ASSERT_NE(page, nullptr);
+             page->phoneList()->selectRow(1);
+             page->action("ActPhDelete")->trigger();
+             EXPECT_TRUE(window.session().model().phone(1).Empty);
+         },
+         "Phone"},
+        {"the work mode switched, resetting inputs and outputs",
+         [this](MainWindow& window) {
+             dialogs.answers = {Answer::Yes};
+             control<QRadioButton>(showPage(window, KindWorkMode), "CPModeRButton")->click();
+             EXPECT_EQ(window.session().model().OperatingMode, ControlPanelMode);
+         },
+         "CPanel_Mode"},
+        {"the external panel's DATA switched, with what the page fills in",
+         [](MainWindow& window) {
+             control<QCheckBox>(showPage(window, KindExternalPanel), "Cbcrdata")->click();
+         },
+         "CROW Adapter"},
+        {"the audio parameters changed",
+         [](MainWindow& window) {
+             editAudioParameters(window, [](QWidget& audio) {
+                 control<QRadioButton>(&audio, "RButtonProtocol1")->click();
+             });
+         },
+         nullptr},
+    };
+    ConfigurationModel opened = FullyConfiguredModel();
+    opened.OperatingMode = StandaloneMode;
+    opened.DataProtocol = 1;
+    for (const ChangeKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        dialogs = AnsweringDialogs();
+        MainWindow window(settings, &dialogs);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        openProject(window, opened);
+        const ConfigurationModel start = window.session().model();
+        EXPECT_FALSE(window.action(ActionId::Undo)->isEnabled());
+        kind.make(window);
+        const ConfigurationModel edited = window.session().model();
+        ASSERT_NE(edited, start);
+        ASSERT_TRUE(window.session().modified());
+
+        window.tree()->selectNode(0);
+        ASSERT_TRUE(window.action(ActionId::Undo)->isEnabled());
+        window.action(ActionId::Undo)->trigger();
+        EXPECT_EQ(window.session().model(), start);
+        EXPECT_FALSE(window.session().modified());
+        EXPECT_FALSE(window.action(ActionId::Undo)->isEnabled()) << "more than one step";
+        if (kind.page) {
+            EXPECT_EQ(window.pages()->currentWidget()->objectName().toStdString(), kind.page);
+        }
+
+        ASSERT_TRUE(window.action(ActionId::Redo)->isEnabled());
+        window.action(ActionId::Redo)->trigger();
+        EXPECT_EQ(window.session().model(), edited);
+        EXPECT_TRUE(window.session().modified());
+        EXPECT_FALSE(window.action(ActionId::Redo)->isEnabled());
+    }
+}
+
+// A sequence of edits on several pages, undone completely, gives back the
+// opened model; New starts a fresh history.
+TEST_F(MainWindowTest, EditsOnSeveralPagesUndoToTheOpenedModel) {
+    MainWindow window(settings, &dialogs);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    openProject(window, FullyConfiguredModel());
+    const ConfigurationModel start = window.session().model();
+    control<QCheckBox>(showPage(window, KindInput, 3), "InputCheck")->click();
+    auto* pin = control<CharacterEdit>(showPage(window, KindPin), "EditPin");
+    pin->setFocus();
+    pin->selectAll();
+    QTest::keyClicks(pin, "55");
+    editDelayField(window, "EditReactinTime1", ActionId::Delete);
+    control<QCheckBox>(showPage(window, KindInput, 3), "InputCheck")->click();
+    const ConfigurationModel edited = window.session().model();
+
+    int steps = 0;
+    while (window.action(ActionId::Undo)->isEnabled() && steps < 10) {
+        window.action(ActionId::Undo)->trigger();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(window.session().model(), start);
+    while (window.action(ActionId::Redo)->isEnabled())
+        window.action(ActionId::Redo)->trigger();
+    EXPECT_EQ(window.session().model(), edited);
+
+    dialogs.answers = {Answer::No};
+    window.action(ActionId::New)->trigger();
+    EXPECT_FALSE(window.action(ActionId::Undo)->isEnabled());
+    EXPECT_FALSE(window.action(ActionId::Redo)->isEnabled());
+}
+
 TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
     MainWindow window(settings, &dialogs);
     for (const ActionSpec& entry : WindowActions()) {
@@ -359,9 +496,10 @@ TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
         }
     }
 
-    EXPECT_EQ(objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
-              (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActPrintSet",
-                           "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
+    EXPECT_EQ(
+        objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
+        (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActCompareFile",
+                     "ActPrintSet", "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
     EXPECT_EQ(window.action(ActionId::ExportPdf)->text(), "Экспорт в PDF…");
     for (ActionId id : {ActionId::About, ActionId::Contents, ActionId::Help, ActionId::Print,
                         ActionId::PrintSetup})
@@ -377,10 +515,12 @@ TEST_F(MainWindowTest, ShortcutsAreTheDocumentedOnesAndNoneIsTakenTwice) {
         {ActionId::SaveAs, "Ctrl+A"}, {ActionId::Exit, "Ctrl+X"},  {ActionId::Print, "Ctrl+P"},
         {ActionId::Read, "Ctrl+R"},   {ActionId::Write, "Ctrl+W"}, {ActionId::Contents, "F1"},
         {ActionId::Copy, "Ctrl+C"},   {ActionId::Paste, "Ctrl+V"}, {ActionId::Undo, "Ctrl+Z"},
-        {ActionId::Cut, ""},          {ActionId::Close, ""},
+        {ActionId::Cut, ""},          {ActionId::Close, ""},       {ActionId::Redo, "Ctrl+Y"},
     };
     for (const auto& [id, keys] : shortcuts)
         EXPECT_EQ(window.action(id)->shortcut().toString(), keys) << static_cast<int>(id);
+
+    EXPECT_TRUE(window.action(ActionId::Redo)->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
 
     // Qt ignores a shortcut two commands share.
     std::set<QString> taken;
@@ -477,6 +617,68 @@ TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
     ASSERT_FALSE(window.session().modified());
     window.action(ActionId::Read)->trigger();
     EXPECT_FALSE(window.session().modified());
+}
+#endif
+
+#ifdef SKARVION_SIM_PATH
+// Two fields changed after a write: the write question's "compare first"
+// reads the device and shows exactly those two rows; taking the device's
+// configuration is one step that Undo takes back.
+TEST_F(MainWindowTest, ComparingWithTheDeviceShowsTheChangedFieldsAndTakingCanBeUndone) {
+    SimulatedDevice simulator(SKARVION_SIM_PATH, path("device.state"));
+    const QString terminal = simulator.terminal();
+    ASSERT_FALSE(terminal.isEmpty());
+    Preferences(settings).setCpuPort(terminal);
+    MainWindow window(settings, &dialogs);
+    window.activate();
+    openProject(window, FullyConfiguredModel());
+    const ConfigurationModel written = window.session().model();
+
+    // Message boxes are answered with OK, or with "compare first" once asked
+    // to; the compare dialog is read, taken from and closed.
+    bool compareFirst = false;
+    QStringList rows;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* compare = qobject_cast<CompareDialog*>(modal)) {
+            auto* tree = compare->findChild<QTreeWidget*>("CompareRows");
+            for (int g = 0; g < tree->topLevelItemCount(); ++g)
+                for (int r = 0; r < tree->topLevelItem(g)->childCount(); ++r)
+                    rows << tree->topLevelItem(g)->text(0) + " | " +
+                                tree->topLevelItem(g)->child(r)->text(0);
+            compare->findChild<QPushButton*>("CompareTake")->click();
+            compare->reject();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return;
+        if (auto* first = box->findChild<QPushButton*>("CompareFirst"); first && compareFirst) {
+            compareFirst = false;
+            return first->click();
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+    });
+    answerer.start(50);
+
+    window.action(ActionId::Write)->trigger();
+    window.session().commitEdit([](ConfigurationModel& m) {
+        m.input(2).ReactionTime = 25;
+        m.output(1).OnText = "OPEN";
+    });
+    const ConfigurationModel edited = window.session().model();
+    compareFirst = true;
+    window.action(ActionId::Write)->trigger();
+
+    EXPECT_EQ(rows, (QStringList{QString::fromUtf8("Вход 2 › Время | Задержка на сработку"),
+                                 QString::fromUtf8("Выход 1 › Управляющее SMS сообщение | "
+                                                   "Управляющие SMS")}));
+    // The device's configuration, as a read brings it (with its identification).
+    EXPECT_TRUE(DiffWithDevice(written, window.session().model()).empty());
+    EXPECT_EQ(window.session().model().input(2).ReactionTime, written.input(2).ReactionTime);
+    window.action(ActionId::Undo)->trigger();
+    EXPECT_EQ(window.session().model(), edited);
 }
 #endif
 

@@ -133,6 +133,30 @@ TEST_F(CliFileCommands, DiffListsChangedFields) {
     EXPECT_EQ(cli.run({"diff", "a.json", "missing.SK2050"}).exitCode, 2);
 }
 
+// --labels names each field as the window does, in the language chosen.
+TEST_F(CliFileCommands, DiffWithLabelsNamesFieldsAsTheWindowDoes) {
+    cli.write("a.json", R"({"Inputs": [{}, {"ReactionTime": 5, "SmsPhones": [0, 3]}]})");
+    cli.write("b.json", R"({"Inputs": [{}, {"ReactionTime": 25, "SmsPhones": [0, 0]}]})");
+    const auto russian = cli.run({"diff", "--labels", "a.json", "b.json"});
+    EXPECT_EQ(russian.exitCode, 1) << russian.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(russian.out),
+              QString::fromUtf8("Вход 2 › Время › Задержка на сработку: 2,5 сек ≠ 12,5 сек\n"
+                                "Вход 2 › Способ отправки отчета › SMS › Номер телефона 2: "
+                                "Телефон 3 ≠ нет\n"));
+
+    const auto english = cli.run({"diff", "a.json", "b.json", "--labels", "--language",
+                                  SKARVION_LANG_SOURCE_DIR "/English.ini"});
+    EXPECT_TRUE(QString::fromUtf8(english.out)
+                    .startsWith(QString::fromUtf8("Input 2 › Times › Alarm delay: ")))
+        << english.out.toStdString();
+
+    EXPECT_EQ(cli.run({"diff", "--labels", "a.json", "a.json"}).exitCode, 0);
+    EXPECT_EQ(cli.run({"diff", "--labels", "a.json", "missing.json"}).exitCode, 2);
+    // The device takes the place of the second file only with --port.
+    EXPECT_EQ(cli.run({"diff", "a.json"}).exitCode, 2);
+    EXPECT_EQ(cli.run({"diff", "a.json", "b.json", "--port", "/dev/null"}).exitCode, 2);
+}
+
 TEST_F(CliFileCommands, UsageErrors) {
     const QStringList cases[] = {
         {},

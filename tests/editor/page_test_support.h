@@ -27,13 +27,14 @@ class PageTest : public ::testing::Test {
 
     ConfigurationModel model = StartupModel();
     LanguageTexts texts;
-    EditorContext context{model, texts, [this](const ModelChange& change, ChangeSource source) {
-                              const ConfigurationModel before = model;
-                              change(model);
-                              if (model == before) return false;
-                              ++(source == ChangeSource::User ? modified : filledIn);
-                              return true;
-                          }};
+    EditorContext context{
+        model, texts, [this](const ModelChange& change, ChangeSource source, const ChangeOrigin&) {
+            const ConfigurationModel before = model;
+            change(model);
+            if (model == before) return false;
+            ++(source == ChangeSource::User ? modified : filledIn);
+            return true;
+        }};
     int modified = 0; // edits that changed the model
     int filledIn = 0; // what pages filled in that changed the model
     int treeRefreshes = 0;

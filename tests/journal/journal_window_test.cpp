@@ -132,20 +132,34 @@ TEST_F(JournalWindowTest, EntryOpensAsProject) {
     EXPECT_TRUE(skarvion::testing::ModelsEqual(modelOf("0815"), *opened));
 }
 
+// The comparison itself is the window's compare dialog; the journal hands it
+// the two configurations, the older entry on the left.
 TEST_F(JournalWindowTest, ComparesTwoEntriesOrOneWithTheProject) {
     const ConfigurationModel project = modelOf("4711");
     window.currentProject = [&] { return &project; };
+    struct Shown {
+        ConfigurationModel left;
+        QString leftTitle;
+        ConfigurationModel right;
+        QString rightTitle;
+    };
+    std::vector<Shown> shown;
+    window.showComparison = [&](const ConfigurationModel& left, const QString& leftTitle,
+                                const ConfigurationModel& right, const QString& rightTitle) {
+        shown.push_back({left, leftTitle, right, rightTitle});
+    };
     select({1, 2}); // entries 3 (4711) and 2 (0815)
     find<QPushButton>("JournalCompare")->click();
-    auto* differences = window.findChild<QTableWidget*>("JournalDifferences");
-    ASSERT_NE(differences, nullptr);
-    const auto expected = DiffModels(modelOf("0815"), modelOf("4711"));
-    ASSERT_EQ(differences->rowCount(), int(expected.size()));
-    EXPECT_EQ(differences->item(0, 1)->text(), expected[0].valueA) << "the older entry on the left";
-
     select({1});
     find<QPushButton>("JournalCompareProject")->click();
-    EXPECT_NE(window.findChild<QLabel*>("JournalSame"), nullptr);
+
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(skarvion::testing::ModelsEqual(modelOf("0815"), shown[0].left));
+    EXPECT_EQ(shown[0].leftTitle, QString::fromUtf8("Запись 2"));
+    EXPECT_TRUE(skarvion::testing::ModelsEqual(modelOf("4711"), shown[0].right));
+    EXPECT_EQ(shown[0].rightTitle, QString::fromUtf8("Запись 3"));
+    EXPECT_TRUE(skarvion::testing::ModelsEqual(modelOf("4711"), shown[1].left));
+    EXPECT_EQ(shown[1].rightTitle, uiText(texts, "JOURNAL_COMPARE_PROJECT"));
 }
 
 TEST_F(JournalWindowTest, ExportWritesTheSelectedEntriesWithTheirConfigurations) {

@@ -1,5 +1,6 @@
 #include "project/model_diff.h"
 
+#include "model/device_image.h"
 #include "model/model_operations.h"
 
 #include "model_fixtures.h"
@@ -36,4 +37,29 @@ TEST(ModelDiff, ChangedFieldsInModelOrderWithTheirJsonValues) {
     ASSERT_EQ(back.size(), expected.size());
     for (std::size_t i = 0; i < back.size(); ++i)
         EXPECT_EQ(back[i], (FieldChange{expected[i].path, expected[i].valueB, expected[i].valueA}));
+}
+
+// A device compared with the project it was given: what the image does not
+// keep as the project holds it and the firmware version the read brings are
+// no difference; a setting the device holds otherwise is.
+TEST(ModelDiff, TheDeviceDiffersOnlyInWhatItHolds) {
+    const DeviceImage fresh = EncodeImage(StartupModel());
+    const auto readOver = [](const ConfigurationModel& project, const DeviceImage& image) {
+        ConfigurationModel read = project;
+        DecodeImage(image, read);
+        read.PrintInfo.FirmwareVersion = " SK2050 v5.10";
+        return read;
+    };
+
+    const ConfigurationModel project = StartupModel();
+    // A new project against a device holding the same reset settings: the
+    // image drops the CLIP restore flags of inputs whose CLIP is off, among others.
+    ASSERT_FALSE(DiffModels(project, readOver(project, fresh)).empty());
+    EXPECT_TRUE(DiffWithDevice(project, readOver(project, fresh)).empty());
+
+    ConfigurationModel edited = project;
+    edited.input(2).ReactionTime = 25;
+    edited.PrintInfo.SerialNumber = "SN-1"; // not in the device, kept by the read
+    const std::vector<FieldChange> expected = {{"Inputs[1].ReactionTime", "25", "4"}};
+    EXPECT_EQ(DiffWithDevice(edited, readOver(edited, fresh)), expected);
 }

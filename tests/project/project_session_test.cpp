@@ -238,3 +238,76 @@ TEST_F(ProjectSessionTest, ModifiedComparesTheModelWithTheSavedOne) {
         EXPECT_EQ(fresh.modified(), c.modified) << c.name;
     }
 }
+
+// Modified follows the history: undoing back to the saved model is no
+// unsaved work, and redoing past it is.
+TEST_F(ProjectSessionTest, ModifiedFollowsUndoAndRedo) {
+    using Step = std::function<void(ProjectSession&)>;
+    const auto setDelay = [](int value) -> Step {
+        return [value](ProjectSession& s) {
+            s.commitEdit([value](ConfigurationModel& m) {
+                m.input(2).ReactionTime = static_cast<Byte>(value);
+            });
+        };
+    };
+    const Step undo = [](ProjectSession& s) { EXPECT_TRUE(s.undo()); };
+    const Step redo = [](ProjectSession& s) { EXPECT_TRUE(s.redo()); };
+    const Step fillIn = [](ProjectSession& s) {
+        s.commitEdit([](ConfigurationModel& m) { m.GsmSmsText = "LOW"; }, ChangeSource::PageFill);
+    };
+    int saves = 0;
+    const Step saveIt = [&](ProjectSession& s) {
+        dialogs.files = {path(QString("undo%1.SK2050").arg(++saves))};
+        EXPECT_TRUE(s.save());
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"an edit undone", {setDelay(9), undo}, false},
+        {"an edit undone and redone", {setDelay(9), undo, redo}, true},
+        {"saved, then undone past the save", {setDelay(9), saveIt, undo}, true},
+        {"saved, undone, redone to the save", {setDelay(9), saveIt, undo, redo}, false},
+        {"saved, edited, undone to the save", {setDelay(9), saveIt, setDelay(10), undo}, false},
+        {"a fill-in, then an edit undone", {fillIn, setDelay(9), undo}, false},
+        {"an edit with its fill-in undone", {setDelay(9), fillIn, undo}, false},
+    };
+    for (const Case& c : cases) {
+        ProjectSession fresh(dialogs, texts);
+        for (const Step& step : c.steps)
+            step(fresh);
+        EXPECT_EQ(fresh.modified(), c.modified) << c.name;
+    }
+}
+
+TEST_F(ProjectSessionTest, NewOpenAndCloseStartAFreshHistory) {
+    ASSERT_TRUE(WriteProjectFile(path("site.SK2050"), StartupModel()).ok());
+    using Command = std::function<bool(ProjectSession&)>;
+    const std::pair<const char*, Command> commands[] = {
+        {"New", [](ProjectSession& s) { return s.newProject(); }},
+        {"Open", [this](ProjectSession& s) { return s.openPath(path("site.SK2050")); }},
+        {"Close", [](ProjectSession& s) { return s.close(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        ProjectSession fresh(dialogs, texts);
+        fresh.commitEdit([](ConfigurationModel& m) { m.PinCode = "1111"; });
+        ASSERT_TRUE(fresh.undo()) << name;
+        ASSERT_TRUE(fresh.canRedo()) << name;
+        ASSERT_TRUE(command(fresh)) << name;
+        EXPECT_FALSE(fresh.canUndo()) << name;
+        EXPECT_FALSE(fresh.canRedo()) << name;
+    }
+}
+
+TEST_F(ProjectSessionTest, UndoTellsWhereTheStepWasMade) {
+    const ChangeOrigin origin{17, "EditPin"};
+    session.commitEdit([](ConfigurationModel& m) { m.PinCode = "1"; }, ChangeSource::User, origin);
+    session.commitEdit([](ConfigurationModel& m) { m.PinCode = "12"; }, ChangeSource::User, origin);
+    EXPECT_EQ(session.undo(), origin);
+    EXPECT_EQ(session.model().PinCode, StartupModel().PinCode);
+    EXPECT_FALSE(session.canUndo()); // the two keys were one step
+    EXPECT_EQ(session.redo(), origin);
+    EXPECT_EQ(session.model().PinCode, "12");
+}

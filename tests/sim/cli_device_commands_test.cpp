@@ -1,9 +1,11 @@
 // skarvion-cli read and write against skarvion-sim, as a user runs them.
 
+#include "editor/field_names.h"
 #include "link/device_operations.h"
 #include "link/protocol_codec.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
+#include "model/windows1251.h"
 #include "model_fixtures.h"
 #include "project/project_file.h"
 #include "sim/state_file.h"
@@ -26,6 +28,7 @@ namespace {
 struct CliRun {
     int exitCode;
     QString errors;
+    QString out;
 };
 
 class CliDeviceCommandsTest : public ::testing::Test {
@@ -56,7 +59,8 @@ class CliDeviceCommandsTest : public ::testing::Test {
         process.start(SKARVION_CLI_PATH, arguments);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+                QString::fromUtf8(process.readAllStandardOutput())};
     }
 
     QProcess sim_;
@@ -113,6 +117,45 @@ TEST_F(CliDeviceCommandsTest, DeclinedWriteChangesNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("cancelled, nothing was sent")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(state));
+}
+
+// diff --port reads the device as read does and compares what it holds with
+// the file: equal after the file was written, the changed fields after an
+// edit, 2 when the device cannot be read.
+TEST_F(CliDeviceCommandsTest, DiffWithTheDeviceComparesWhatItHolds) {
+    const QString project = dir.filePath("site.SK2050");
+    ConfigurationModel site = FullyConfiguredModel();
+    site.PrintInfo.SerialNumber = "SN-7"; // kept by the tool, not by the device
+    ASSERT_TRUE(WriteProjectFile(project, site).ok());
+    const QString port = startSimulator({"--quiet"});
+    ASSERT_EQ(cli({"write", "--port", port, project, "--yes"}).exitCode, 0);
+
+    const CliRun equal = cli({"diff", project, "--port", port});
+    EXPECT_EQ(equal.exitCode, 0) << equal.errors.toStdString() << equal.out.toStdString();
+    EXPECT_EQ(equal.out, "");
+
+    ConfigurationModel edited = site;
+    edited.input(2).ReactionTime = 25;
+    edited.output(1).OnText = "OPEN";
+    const QString editedFile = dir.filePath("edited.SK2050");
+    ASSERT_TRUE(WriteProjectFile(editedFile, edited).ok());
+    const CliRun differ = cli({"diff", "--labels", editedFile, "--port", port});
+    EXPECT_EQ(differ.exitCode, 1) << differ.errors.toStdString();
+    const QString expected = QString::fromUtf8(
+        "Вход 2 › Время › Задержка на сработку: 12,5 сек ≠ %1\n"
+        "Выход 1 › Управляющее SMS сообщение › Управляющие SMS: \"OPEN\" ≠ \"%2\"\n");
+    EXPECT_EQ(differ.out.toStdString(),
+              expected
+                  .arg(FieldValueText("Inputs[1].ReactionTime",
+                                      QString::number(site.input(2).ReactionTime), LanguageTexts()))
+                  .arg(FromWindows1251(site.output(1).OnText))
+                  .toStdString());
+
+    stopSimulator();
+    const CliRun silent = cli({"diff", project, "--port", startSimulator({"--silent", "--quiet"})});
+    EXPECT_EQ(silent.exitCode, 2);
+    EXPECT_TRUE(silent.errors.contains(QString::fromUtf8("Устройство не отвечает")))
+        << silent.errors.toStdString();
 }
 
 namespace {

@@ -186,4 +186,21 @@ TEST_F(CliJournalTest, FailedAndUnjournaledOperations) {
     EXPECT_EQ(contents(dir_.filePath("tried.SK2050")), contents(file));
 }
 
+// Comparing a file with the device reads the device: the read is journaled
+// with the file it was compared with, unless the journal is turned off.
+TEST_F(CliJournalTest, DiffWithTheDeviceRecordsItsRead) {
+    const QString port = startSimulator({});
+    const QString file = project("site.SK2050", "4711");
+    EXPECT_EQ(cli({"diff", file, "--port", port}).exitCode, 1); // a fresh device differs
+    EXPECT_EQ(cli({"diff", file, "--port", port, "--journal", "off"}).exitCode, 1);
+
+    const QJsonArray entries = listing();
+    ASSERT_EQ(entries.size(), 1);
+    const QJsonObject read = entries[0].toObject();
+    EXPECT_EQ(read["operation"].toString(), "read");
+    EXPECT_EQ(read["result"].toString(), "done");
+    EXPECT_EQ(read["file"].toString(), "site.SK2050");
+    EXPECT_EQ(read["port"].toString(), port);
+}
+
 } // namespace
