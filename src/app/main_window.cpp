@@ -12,6 +12,7 @@
 #include "journal/journal_recording.h"
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
+#include "link/port_identity.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
@@ -102,7 +103,11 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     createToolBars();
     createCentralArea();
     options_ = new SettingsDialog(preferences_, texts_, programDirectory(), this);
+    options_->setPortLister([] { return ListSerialPorts(); });
     transfer_ = new TransferDialog(texts_, this);
+    // The traces of the last device operations, for "Save trace..." and support.
+    transfer_->setTraceFolder(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("traces"));
     launcher_ = std::make_unique<QtDesktopLauncher>();
     audio_ = new AudioDialog(texts_, this);
     about_ = new AboutDialog(*launcher_, texts_, this);
@@ -264,6 +269,11 @@ QString MainWindow::programDirectory() const {
 // The port list of the settings, the stored choice among it, and Read and
 // Write available while there is a port to use.
 void MainWindow::refreshPorts() {
+    // The chosen adapter is followed when the system gave it another name.
+    if (const auto stored = preferences_.cpuPort(); stored && !stored->isEmpty())
+        preferences_.setCpuPort(QString::fromStdString(
+            FollowAdapter(stored->toStdString(), preferences_.cpuPortIdentity().toStdString(),
+                          ListSerialPorts())));
     port_->ScanPorts();
     QStringList ports;
     for (int i = 1; i <= port_->CommCount(); ++i)
@@ -282,6 +292,7 @@ void MainWindow::refreshPorts() {
             }
         }
     }
+    knownPorts_ = ports;
     options_->setPorts(ports, simulator_->available());
     options_->loadStoredValues();
     const bool usable = !options_->selectedPort().isEmpty() || !ports.isEmpty();
@@ -292,14 +303,30 @@ void MainWindow::refreshPorts() {
 }
 
 void MainWindow::applyPort() {
-    port_->applyPortName(options_->selectedPort().toStdString());
+    const std::string chosen = options_->selectedPort().toStdString();
+    port_->applyPortName(chosen);
+    // Remembers the adapter behind a listed port; an absent one keeps what was known.
+    if (const auto identity = IdentityOfNamed(chosen, ListSerialPorts()))
+        preferences_.setCpuPortIdentity(QString::fromStdString(*identity));
+}
+
+bool MainWindow::portPresent(const QString& port) const {
+    if (knownPorts_.contains(port, Qt::CaseInsensitive)) return true;
+    if (port.startsWith('/') && QFileInfo::exists(port)) return true;
+#ifdef Q_OS_WIN
+    if (port == QString::fromStdString(std::string(sim::SimulatedPortName))) return true;
+#endif
+    return false;
 }
 
 void MainWindow::showPortLine() {
     QString line = FromWindows1251(port_->statusLine(texts_.text("STATUSHEADER_1")));
-    if (options_->selectedPort().isEmpty())
+    const QString chosen = options_->selectedPort();
+    if (chosen.isEmpty())
         line = uiText(texts_, "STATUSHEADER_1") + uiText(texts_, "STATUS_NO_PORT") +
                (simulator_->available() ? uiText(texts_, "STATUS_SIMULATOR_HINT") : QString());
+    else if (!portPresent(chosen))
+        line += uiText(texts_, "F4_PORT_ABSENT");
     portLine_->setText(line);
 }
 
@@ -312,9 +339,12 @@ void MainWindow::commandLanguage() {
 }
 
 void MainWindow::runSettings(bool languagePage) {
+    const QString before = options_->selectedPort();
     const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
                                                             : SettingsDialog::Page::General);
     if (accepted) {
+        // Another port typed by its path has no adapter to follow.
+        if (options_->selectedPort() != before) preferences_.setCpuPortIdentity(QString());
         applyPort();
         recent_.setMaxItems(options_->fileListLength());
         rebuildRecentMenu();
@@ -358,7 +388,8 @@ void MainWindow::commandWrite() {
 // Writes the project into the device; false when the user did not let it start.
 bool MainWindow::writeProject(bool offerCompare) {
     transfer_->compareFirstCaption = offerCompare ? uiText(texts_, "COMPARE_FIRST") : QString();
-    const TransferResult result = transfer_->write(session_.model(), WorkCode, *port_);
+    const TransferResult result =
+        transfer_->write(session_.model(), WorkCode, *port_, options_->verifyAfterWrite());
     transfer_->compareFirstCaption.clear();
     const TransferOutcome outcome = result.outcome;
     port_->close();

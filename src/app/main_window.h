@@ -135,6 +135,9 @@ class MainWindow : public QMainWindow {
     void refreshPorts();
     void applyPort();
     void showPortLine();
+    // Whether the port is there: in the system's list when it was last looked
+    // at, a device path that exists, or the simulated device.
+    bool portPresent(const QString& port) const;
     QString programDirectory() const;
     ShellDialogs& dialogs() { return ownDialogs_ ? *ownDialogs_ : *externalDialogs_; }
 
@@ -149,6 +152,7 @@ class MainWindow : public QMainWindow {
     RecentFiles recent_;
     std::unique_ptr<SerialPortDriver> port_;
     std::unique_ptr<SimulatedDevice> simulator_;
+    QStringList knownPorts_; // the ports the system listed when last looked at
     std::unique_ptr<DesktopLauncher> launcher_;
     ReportPrinter reportPrinter_;
 

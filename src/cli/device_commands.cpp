@@ -10,12 +10,17 @@
 #include "link/device_operations.h"
 #include "link/event_loop_pump.h"
 #include "link/link_texts.h"
+#include "link/port_description.h"
 #include "link/serial_port_driver.h"
+#include "link/wire_trace.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
 #include "project/atomic_save.h"
 
+#include <QJsonDocument>
+
 #include <cstdio>
+#include <optional>
 
 namespace skarvion::cli {
 
@@ -25,6 +30,8 @@ const QCommandLineOption PortOption("port", "Serial port name or device path.", 
 const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "file");
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
+const QCommandLineOption NoVerifyOption("no-verify", "Do not read the device back after a write.");
+const QCommandLineOption TraceOption("trace", "Write a trace of the bytes on the wire.", "file");
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
@@ -38,7 +45,28 @@ struct TerminalTransfer {
     SteadyMillisecondClock clock;
     EventLoopPump pump;
     TerminalTransferView view;
+    std::optional<WireTrace> trace;
     LinkEnvironment environment{clock, pump, view, view, view};
+
+    // Traces the exchange when the command was given --trace.
+    void traceInto(const QString& file) {
+        if (file.isEmpty()) return;
+        traceFile = file;
+        trace.emplace(clock);
+        environment.trace = &*trace;
+    }
+    void traceWhen(const QCommandLineParser& parser) {
+        if (parser.isSet(TraceOption)) traceInto(parser.value(TraceOption));
+    }
+    // Writes the trace, whatever the outcome: a failed exchange is when it helps.
+    // False when it could not be written (told on standard error).
+    bool saveTrace() const {
+        if (!trace) return true;
+        const Status saved = SaveAtomically(traceFile, QByteArray::fromStdString(trace->text()));
+        if (!saved.ok()) fail(ExitFailed, traceFile + ": the trace could not be written");
+        return saved.ok();
+    }
+    QString traceFile;
 };
 
 // Records a device operation unless --journal off. A journal that fails is
@@ -65,10 +93,15 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
     case TransferOutcome::Failure:
         break;
     }
-    // A port that would not open is the reason, not the silence that followed.
+    // A port that would not open is the reason, not the silence that followed;
+    // other details (the fields a verify found otherwise) follow the step.
     const FailedStep& step = result.failedStep;
-    const QString why =
-        step.detail.empty() ? view.resolve(FailedStepText(step)) : view.firstError();
+    const QString detail = QString::fromStdString(step.detail);
+    QString why = view.resolve(FailedStepText(step));
+    if (step.key == LinkKey::PortNotOpened)
+        why = view.firstError();
+    else if (!detail.isEmpty())
+        why += " (" + detail + ")";
     return fail(ExitFailed, port + ": " + why + ": " + view.closingText());
 }
 
@@ -76,12 +109,16 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
 
 int commandPorts(const QStringList& arguments) {
     QCommandLineParser parser;
+    const QCommandLineOption json("json", "Print the ports as a JSON array.");
+    parser.addOption(json);
     if (!parseCommandLine(parser, "ports", arguments, 0)) return ExitBadInput;
-    SerialPortDriver port;
-    port.ScanPorts();
     QByteArray out;
-    for (int i = 1; i <= port.CommCount(); ++i)
-        out += QByteArray::fromStdString(port.CommName(i)) + '\n';
+    if (parser.isSet(json)) {
+        out = QJsonDocument(PortsToJson(ListSerialPorts())).toJson(QJsonDocument::Indented);
+    } else {
+        for (const std::string& line : DescribePorts(ListSerialPorts()))
+            out += QByteArray::fromStdString(line) + '\n';
+    }
     printOut(out);
     return ExitSuccess;
 }
@@ -92,6 +129,7 @@ int commandRead(const QStringList& arguments) {
     parser.addOption(OutputOption);
     parser.addOption(LanguageOption);
     parser.addOption(JournalOption);
+    parser.addOption(TraceOption);
     if (!parseCommandLine(parser, "read", arguments, 0) || !requirePort(parser, "read"))
         return ExitBadInput;
     const auto journaled = journalWanted(parser, "read");
@@ -110,20 +148,23 @@ int commandRead(const QStringList& arguments) {
     }
 
     const auto model =
-        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel());
+        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel(),
+                   parser.isSet(TraceOption) ? parser.value(TraceOption) : QString());
     if (!model) return ExitFailed;
     return saveProject(output, *model);
 }
 
 std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,
                                              bool journaled, const QString& projectFile,
-                                             ConfigurationModel start) {
+                                             ConfigurationModel start, const QString& traceFile) {
     SerialPortDriver port;
     port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, true);
+    transfer.traceInto(traceFile);
     ConfigurationModel model = std::move(start);
     DeviceImage readImage{};
     const TransferResult read = ReadDevice(model, readImage, port, transfer.environment);
+    const bool traced = transfer.saveTrace();
     if (read.outcome != TransferOutcome::Cancelled) {
         const bool done = read.succeeded();
         journalOperation(journaled,
@@ -132,6 +173,7 @@ std::optional<ConfigurationModel> readDevice(const QString& portName, const Lang
                          done ? &model : nullptr, texts);
     }
     if (reportTransfer(read, "read", portName, transfer.view) != ExitSuccess) return std::nullopt;
+    if (!traced) return std::nullopt;
     return model;
 }
 
@@ -141,6 +183,8 @@ int commandWrite(const QStringList& arguments) {
     parser.addOption(YesOption);
     parser.addOption(LanguageOption);
     parser.addOption(JournalOption);
+    parser.addOption(NoVerifyOption);
+    parser.addOption(TraceOption);
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
     const auto journaled = journalWanted(parser, "write");
@@ -155,7 +199,10 @@ int commandWrite(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    const TransferResult written = WriteDevice(*loaded, WorkCode, port, transfer.environment);
+    transfer.traceWhen(parser);
+    const TransferResult written =
+        WriteDevice(*loaded, WorkCode, port, transfer.environment, !parser.isSet(NoVerifyOption));
+    const bool traced = transfer.saveTrace();
     if (written.outcome != TransferOutcome::Cancelled) {
         journalOperation(*journaled,
                          {JournalOperation::Write,
@@ -165,7 +212,8 @@ int commandWrite(const QStringList& arguments) {
                           parser.positionalArguments().first()},
                          &*loaded, texts);
     }
-    return reportTransfer(written, "write", portName, transfer.view);
+    const int code = reportTransfer(written, "write", portName, transfer.view);
+    return code == ExitSuccess && !traced ? ExitFailed : code;
 }
 
 } // namespace skarvion::cli

@@ -19,9 +19,11 @@ int commandWrite(const QStringList& arguments);
 // `start` (the fields the device does not hold keep its values): progress on
 // standard error, the operation recorded in the journal when `journaled`
 // (with `projectFile` as its file). Nothing when the read failed; the failure
-// has been told on standard error.
+// has been told on standard error. With a `traceFile` the wire is traced into
+// it (a trace that cannot be written fails the read).
 std::optional<ConfigurationModel> readDevice(const QString& port, const LanguageTexts& texts,
                                              bool journaled, const QString& projectFile,
-                                             ConfigurationModel start);
+                                             ConfigurationModel start,
+                                             const QString& traceFile = {});
 
 } // namespace skarvion::cli

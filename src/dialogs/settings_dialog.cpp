@@ -2,6 +2,8 @@
 
 #include "dialogs/number_edit.h"
 #include "dialogs/up_down.h"
+#include "link/port_description.h"
+#include "link/port_watch.h"
 #include "locale/language_list.h"
 #include "locale/stored_choices.h"
 
@@ -9,15 +11,19 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace skarvion {
@@ -235,7 +241,16 @@ void SettingsDialog::buildPortPage() {
     portSelector_->setMinimumContentsLength(24);
     connect(portSelector_, &QComboBox::activated, this, &SettingsDialog::onPortChosen);
     auto* layout = new QFormLayout(page);
-    layout->addRow(portLabel_, portSelector_);
+    findButton_ = new QPushButton;
+    findButton_->setObjectName("FindPort");
+    connect(findButton_, &QPushButton::clicked, this, [this] { findPort(); });
+    auto* portRow = new QHBoxLayout;
+    portRow->addWidget(portSelector_, 1);
+    portRow->addWidget(findButton_);
+    layout->addRow(portLabel_, portRow);
+    verifyBox_ = new QCheckBox;
+    verifyBox_->setObjectName("VerifyAfterWrite");
+    layout->addRow(verifyBox_);
     pages_->addTab(page, QString());
 }
 
@@ -300,6 +315,10 @@ void SettingsDialog::applyTexts() {
     workDirGroup_->setTitle(text("F4_OPT_L1_FILE_WD"));
     programDirBox_->setText(text("F4_OPT_L1_USE_PD"));
     portLabel_->setText(text("F4_OPT_L2_CPU_COM"));
+    verifyBox_->setText(text("F4_VERIFY_WRITE"));
+    findButton_->setText(text("F4_FIND_PORT"));
+    findButton_->setAccessibleName(findButton_->text());
+    verifyBox_->setAccessibleName(verifyBox_->text());
     languageLabel_->setText(text("F4_OPT_L5_LANG"));
     addLanguageGroup_->setTitle(text("F4_OPT_L5_EX_S_L"));
     addLanguageButton_->setText(text("F4_OPT_L5_ADD_BT"));
@@ -330,6 +349,7 @@ void SettingsDialog::fillLanguageSelector() {
 void SettingsDialog::loadStoredValues() {
     models_ = buildDeviceModelList(preferences_);
     if (const auto count = preferences_.fileCount()) fileListLength_->setNumber(*count);
+    verifyBox_->setChecked(preferences_.verifyAfterWrite());
     const WorkingDirectory dir = resolveWorkPath(preferences_, programDirectory_);
     showWorkingDirectory(dir.path, dir.isProgramDirectory);
 }
@@ -337,13 +357,57 @@ void SettingsDialog::loadStoredValues() {
 void SettingsDialog::setPorts(const QStringList& ports, bool offerSimulatedDevice) {
     portSelector_->clear();
     portSelector_->addItems(ports);
+    if (lister_) {
+        const std::vector<SerialPortRecord> records = lister_();
+        for (int i = 0; i < portSelector_->count(); ++i)
+            for (const SerialPortRecord& record : records)
+                if (QString::fromStdString(record.name) == portSelector_->itemText(i))
+                    portSelector_->setItemData(i, QString::fromStdString(DescribePort(record)),
+                                               Qt::ToolTipRole);
+    }
     const int index = resolveCpuPort(preferences_, ports);
     if (offerSimulatedDevice) {
         portSelector_->addItem(uiText(texts_, "F4_OPT_SIMULATED"));
         portSelector_->setItemData(portSelector_->count() - 1, true, SimulatedDeviceRole);
     }
     portSelector_->setCurrentIndex(index);
-    if (index < 0) portSelector_->setEditText(QString());
+    // A stored port that is absent stays chosen, shown by its name.
+    if (index < 0) portSelector_->setEditText(preferences_.cpuPort().value_or(QString()));
+}
+
+void SettingsDialog::findPort(int timeoutMs, int pollMs) {
+    if (!lister_) return;
+    const auto names = [this] {
+        std::vector<std::string> list;
+        for (const SerialPortRecord& record : lister_())
+            list.push_back(record.name);
+        return list;
+    };
+    PortWatch watch(names());
+    QProgressDialog waiting(uiText(texts_, "F4_FIND_PROMPT"), uiText(texts_, "F4_FIND_STOP"), 0,
+                            timeoutMs, this);
+    waiting.setWindowModality(Qt::WindowModal);
+    waiting.setMinimumDuration(0);
+    std::optional<std::string> found;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &waiting, [&] {
+        found = watch.update(names());
+        waiting.setValue(static_cast<int>(std::min<qint64>(clock.elapsed(), timeoutMs)));
+        if (found || clock.elapsed() >= timeoutMs) waiting.done(found ? 1 : 0);
+    });
+    poll.start(pollMs);
+    waiting.exec();
+    poll.stop();
+    if (!found) {
+        if (clock.elapsed() >= timeoutMs)
+            QMessageBox::information(this, QString(), uiText(texts_, "F4_FIND_NONE"));
+        return;
+    }
+    const QString name = QString::fromStdString(*found);
+    if (portSelector_->findText(name) < 0) portSelector_->insertItem(0, name);
+    portSelector_->setCurrentIndex(portSelector_->findText(name));
 }
 
 QString SettingsDialog::selectedPort() const {
@@ -374,6 +438,10 @@ bool SettingsDialog::execOnPage(Page page) {
     return accepted;
 }
 
+bool SettingsDialog::verifyAfterWrite() const {
+    return verifyBox_->isChecked();
+}
+
 int SettingsDialog::fileListLength() const {
     return fileListLength_->number();
 }
@@ -390,13 +458,18 @@ void SettingsDialog::storeValues() {
     preferences_.setSettingPlugin(models_.selectedType);
     preferences_.setCpuPort(selectedPort());
     preferences_.setFileCount(fileListLength());
+    preferences_.setVerifyAfterWrite(verifyAfterWrite());
     preferences_.setWorkPath(workingDirectory_);
     preferences_.sync();
 }
 
 void SettingsDialog::captureForCancel() {
-    captured_ = {fileListLength(), workingDirectory_, programDirBox_->isChecked(),
-                 portSelector_->currentIndex(), portSelector_->currentText()};
+    captured_ = {fileListLength(),
+                 workingDirectory_,
+                 programDirBox_->isChecked(),
+                 portSelector_->currentIndex(),
+                 portSelector_->currentText(),
+                 verifyBox_->isChecked()};
 }
 
 void SettingsDialog::restoreCaptured() {
@@ -404,6 +477,7 @@ void SettingsDialog::restoreCaptured() {
     showWorkingDirectory(captured_.workingDirectory, captured_.programDirectory);
     portSelector_->setCurrentIndex(captured_.portIndex);
     portSelector_->setEditText(captured_.portText);
+    verifyBox_->setChecked(captured_.verifyAfterWrite);
 }
 
 void SettingsDialog::showWorkingDirectory(const QString& path, bool isProgramDirectory) {

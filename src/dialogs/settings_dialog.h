@@ -3,6 +3,7 @@
 // The settings dialog: recent-files length, working directory, the serial port
 // of the CPU block (with its fixed line settings shown), and the language.
 
+#include "link/serial_port_list.h"
 #include "locale/device_models.h"
 #include "locale/language_info.h"
 #include "locale/language_texts.h"
@@ -10,6 +11,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -39,13 +41,23 @@ class SettingsDialog : public QDialog {
 
     // The ports to offer; the stored choice selects one of them and is stored
     // back (empty when it is not listed). A simulated-device entry may follow.
+    // Each listed port shows what the system knows of it as its tooltip.
     void setPorts(const QStringList& ports, bool offerSimulatedDevice);
+
+    // The system's port list, for the descriptions and for Find.
+    using PortLister = std::function<std::vector<SerialPortRecord>()>;
+    void setPortLister(PortLister lister) { lister_ = std::move(lister); }
+    // Find: watches the port list until a port appears (selected then) or the
+    // time runs out; no port is opened.
+    void findPort(int timeoutMs = 30000, int pollMs = 500);
     QString selectedPort() const;
 
     // Shows the dialog on a page; true when it was closed with OK.
     bool execOnPage(Page page);
 
     int fileListLength() const;
+    // Whether a write is read back from the device and compared.
+    bool verifyAfterWrite() const;
     QString workingDirectory() const;
     LanguageInfo selectedLanguage() const;
     const DeviceModelList& deviceModels() const { return models_; }
@@ -91,6 +103,7 @@ class SettingsDialog : public QDialog {
         bool programDirectory = false;
         int portIndex = -1;
         QString portText;
+        bool verifyAfterWrite = true;
     } captured_;
 
     QTabWidget* pages_ = nullptr;
@@ -102,6 +115,9 @@ class SettingsDialog : public QDialog {
     QCheckBox* programDirBox_ = nullptr;
     QPushButton* browseButton_ = nullptr;
     QLabel* portLabel_ = nullptr;
+    QCheckBox* verifyBox_ = nullptr;
+    QPushButton* findButton_ = nullptr;
+    PortLister lister_;
     QComboBox* portSelector_ = nullptr;
     QWidget* linePage_ = nullptr;
     struct LineControl {

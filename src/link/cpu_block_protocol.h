@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skarvion {
 
@@ -33,6 +34,34 @@ enum class WriteDataResult : std::uint8_t {
 };
 enum class TransferOutcome : std::uint8_t { Success = 0, Failure = 1, Cancelled = 2 };
 
+// The fixed waits of the exchange, in milliseconds.
+namespace ExchangeWait {
+inline constexpr std::uint32_t ProbeSettle = 50;
+inline constexpr std::uint32_t ProbeListen = 500;
+inline constexpr std::uint32_t CommandByteGap = 10;
+inline constexpr std::uint32_t ReadListen = 3000;
+inline constexpr std::uint32_t ReadBarFull = 2000;
+inline constexpr std::uint32_t DumpAnswer = 100;
+inline constexpr std::uint32_t WriteDumpAnswer = 200;
+inline constexpr std::uint32_t FrameSettle = 600;
+inline constexpr std::uint32_t OkPeriod = 1000;
+inline constexpr int OkPeriods = 20;
+inline constexpr std::uint32_t EchoListen = 1400;
+} // namespace ExchangeWait
+
+// How long the exchange listens for the answer to each command, counted from
+// the moment the command's last byte has been sent: an answer that has not
+// arrived whole by then is not taken.
+namespace ListenWindow {
+using namespace ExchangeWait;
+inline constexpr std::uint32_t Probe = ProbeSettle + ProbeListen;
+inline constexpr std::uint32_t ReadData = CommandByteGap + ReadListen;
+inline constexpr std::uint32_t DumpHeader = CommandByteGap + DumpAnswer; // during a read
+inline constexpr std::uint32_t FrameCheck = FrameSettle + OkPeriods * OkPeriod;
+inline constexpr std::uint32_t Echo = EchoListen;
+inline constexpr std::uint32_t CommitCheck = CommandByteGap + OkPeriods * OkPeriod;
+} // namespace ListenWindow
+
 // The step an operation failed at. `key` names it: the language key of the
 // message that tells the user, or, for a failure without a message of its own,
 // the key of the step's label.
@@ -45,10 +74,22 @@ struct FailedStep {
     bool operator==(const FailedStep&) const = default;
 };
 
+// A field the device holds otherwise than it was written: its JSON path and
+// its value each way.
+struct FieldDifference {
+    std::string path;
+    std::string written;
+    std::string read;
+
+    bool operator==(const FieldDifference&) const = default;
+};
+
 // How an operation ended, with the failed step when it failed.
 struct [[nodiscard]] TransferResult {
     TransferOutcome outcome = TransferOutcome::Success;
-    FailedStep failedStep; // set for a failure only
+    FailedStep failedStep;                         // set for a failure only
+    bool verified = false;                         // a write read back and found as written
+    std::vector<FieldDifference> differences = {}; // a write read back otherwise
 
     bool succeeded() const { return outcome == TransferOutcome::Success; }
 };
@@ -66,7 +107,10 @@ class CpuBlockProtocol {
     ReadDumpResult readDump(LinkText stepLabel);
     WriteDataResult writeData(const std::string& dataBlock);
 
-    // The two operations. A declined write is cancelled before anything is sent.
+    // The two operations. A declined write is cancelled before anything is
+    // sent; the user may cancel a read at any time and a write until the
+    // commit is sent. A line that goes away ends either at once, and so does
+    // a device that refuses the commit.
     TransferResult readOperation();
     TransferResult writeOperation(std::string_view payload, std::string_view code,
                                   std::string_view testEventCode);
@@ -80,12 +124,25 @@ class CpuBlockProtocol {
     const std::optional<std::string>& firmwareVersion() const { return firmwareVersion_; }
 
   private:
+    // Why the exchange stopped before its end.
+    enum class Interruption : std::uint8_t { None, Cancelled, LineLost, Refused };
+    // The share of the overall bar a step fills.
+    struct Stage {
+        int from = 0;
+        int to = Range;
+    };
+
     template <typename PassAction>
     void waitWhile(std::uint32_t ms, PassAction onPass, bool twoPumpsPerPass = false);
     void wait(std::uint32_t ms);
     void send(std::string_view bytes, std::uint32_t waitAfterEachMs = 0);
+    bool sendByte(char byte);
     void setStep(int position);
+    void beginStage(Stage stage, std::string_view traceStep);
     bool completionWait();
+    bool interrupted();
+    TransferResult interruptedResult() const;
+    void setCancellable(bool cancellable);
     template <typename Result> std::optional<Result> lineFault() const;
 
     ByteSender& sender_;
@@ -94,6 +151,12 @@ class CpuBlockProtocol {
     std::string dataText_;
     std::string dumpText_;
     std::optional<std::string> firmwareVersion_;
+    Interruption interruption_ = Interruption::None;
+    bool sendingCommand_ = false; // a command is never cut short by a cancel
+    bool cancellable_ = false;
+    bool committed_ = false; // the commit was sent: the device may have changed
+    Stage stage_;
+    int overall_ = 0;
 };
 
 } // namespace skarvion

@@ -4,6 +4,9 @@
 #include "link/port_open_failure.h"
 #include "link/protocol_codec.h"
 #include "link/transfer_session.h"
+#include "link/wire_trace.h"
+#include "model/model_operations.h"
+#include "project/model_diff.h"
 
 #include <algorithm>
 
@@ -32,21 +35,105 @@ std::string accessCodePlace() {
     return place;
 }
 
-// Opens a closed port; a failure is told to the user and the exchange then
-// finds the device silent. Gives why the port did not open (empty when it did).
-std::string openForOperation(LinkPort& port, LinkEnvironment& env) {
-    if (port.isOpen() || port.open()) return {};
-    const std::optional<PortOpenFailure> failure = port.openFailure();
-    if (!failure) return {};
-    LinkText why = PortOpenFailureText(*failure);
-    env.messages.showMessage(MessageKind::Error, why);
-    return BuiltInLinkText(why);
+constexpr std::size_t DifferencesTold = 3;
+
+// The progress of a verified write on the overall bar: the write's own
+// progress in its share, the read-back's in the rest.
+class VerifiedWriteProgress : public ProgressSink {
+  public:
+    explicit VerifiedWriteProgress(ProgressSink& bars) : bars_(bars) {}
+    void readBack() { from_ = WriteShareOfVerifiedWrite, to_ = CpuBlockProtocol::Range; }
+    void setStepProgress(int position) override { bars_.setStepProgress(position); }
+    void setOverallProgress(int position) override {
+        bars_.setOverallProgress(from_ + position * (to_ - from_) / CpuBlockProtocol::Range);
+    }
+
+  private:
+    ProgressSink& bars_;
+    int from_ = 0;
+    int to_ = WriteShareOfVerifiedWrite;
+};
+
+// One operation on the port: its received bytes go to the trace while it
+// runs, and it leaves the port closed.
+class PortSession {
+  public:
+    PortSession(LinkPort& port, LinkEnvironment& env, std::string_view operation)
+        : port_(port), env_(env) {
+        port_.setTrace(env_.trace);
+        if (env_.trace) env_.trace->note(std::string(operation) + " on " + port_.displayName());
+    }
+    ~PortSession() {
+        if (port_.isOpen()) port_.close();
+        port_.setTrace(nullptr);
+    }
+    PortSession(const PortSession&) = delete;
+    PortSession& operator=(const PortSession&) = delete;
+
+    // Opens a closed port; when it cannot be opened, the reason is told once
+    // and the operation ends as a failure there.
+    std::optional<TransferResult> open(TransferMode mode) {
+        if (port_.isOpen() || port_.open()) return std::nullopt;
+        const std::optional<PortOpenFailure> failure = port_.openFailure();
+        const LinkText why = failure ? PortOpenFailureText(*failure) : LinkText{};
+        std::string detail = failure ? BuiltInLinkText(why) : std::string();
+        if (env_.trace) env_.trace->note("the port does not open: " + detail);
+        BeginTransfer(mode, env_);
+        if (failure) env_.messages.showMessage(MessageKind::Error, why);
+        TransferResult result{TransferOutcome::Failure,
+                              {LinkKey::PortNotOpened, std::nullopt, true, std::move(detail)}};
+        EndTransfer(mode, result, env_);
+        return result;
+    }
+
+  private:
+    LinkPort& port_;
+    LinkEnvironment& env_;
+};
+
+// What a faithful device returns on a read after taking `payload`.
+std::string deviceDataFor(std::string_view payload) {
+    return std::string(payload) + std::string(Wire::Trailer);
 }
 
-// A port that would not open is why the exchange failed.
-void noteOpenFailure(TransferResult& result, std::string openFailure) {
-    if (result.outcome == TransferOutcome::Failure && !openFailure.empty())
-        result.failedStep.detail = std::move(openFailure);
+ConfigurationModel decoded(const DeviceImage& image) {
+    ConfigurationModel model = StartupModel();
+    DecodeImage(image, model);
+    return model;
+}
+
+std::string describeDifferences(const std::vector<FieldDifference>& differences) {
+    std::string text;
+    for (std::size_t i = 0; i < differences.size() && i < DifferencesTold; ++i) {
+        if (i > 0) text += "; ";
+        text += differences[i].path + ": " + differences[i].written + " -> " + differences[i].read;
+    }
+    if (differences.size() > DifferencesTold)
+        text += " (+" + std::to_string(differences.size() - DifferencesTold) + " more)";
+    return text;
+}
+
+// Reads the device back after a confirmed write and compares.
+TransferResult verifyWrite(CpuBlockProtocol& protocol, std::string_view payload,
+                           LinkEnvironment& env) {
+    env.stepText.setStepText(LinkTextFor(LinkKey::VerifyData));
+    if (env.trace) env.trace->step("verify: read the configuration back");
+    TransferResult readBack = protocol.readOperation();
+    if (!readBack.succeeded()) {
+        if (readBack.failedStep.detail.empty())
+            readBack.failedStep.detail = "the configuration was written but could not be read back";
+        return readBack;
+    }
+    TransferResult result;
+    result.differences = VerifyDifferences(payload, protocol.dataText());
+    if (result.differences.empty()) {
+        result.verified = true;
+        return result;
+    }
+    result.outcome = TransferOutcome::Failure;
+    result.failedStep = {LinkKey::VerifyError, MessageKind::Error, true,
+                         describeDifferences(result.differences)};
+    return result;
 }
 
 } // namespace
@@ -90,10 +177,21 @@ DeviceImage ReadImageFromData(std::string_view dataText) {
     return image;
 }
 
+std::vector<FieldDifference> VerifyDifferences(std::string_view payload, std::string_view read) {
+    const ConfigurationModel written = decoded(ReadImageFromData(deviceDataFor(payload)));
+    const ConfigurationModel held = decoded(ReadImageFromData(read));
+    std::vector<FieldDifference> differences;
+    for (const FieldChange& change : DiffModels(written, held))
+        differences.push_back(
+            {change.path.toStdString(), change.valueA.toStdString(), change.valueB.toStdString()});
+    return differences;
+}
+
 TransferResult ReadDevice(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port,
                           LinkEnvironment& env) {
     readImage.fill(0);
-    std::string openFailure = openForOperation(port, env);
+    PortSession session(port, env, "read");
+    if (auto notOpened = session.open(TransferMode::Read)) return *notOpened;
     CpuBlockProtocol protocol(port, port, env);
     TransferResult result = RunTransfer(protocol, {TransferMode::Read, {}, {}, {}}, env);
     if (protocol.firmwareVersion()) model.PrintInfo.FirmwareVersion = *protocol.firmwareVersion();
@@ -102,20 +200,28 @@ TransferResult ReadDevice(ConfigurationModel& model, DeviceImage& readImage, Lin
         model.PrintInfo.FirmwareVersion = protocol.dumpText();
         DecodeImage(readImage, model);
     }
-    noteOpenFailure(result, std::move(openFailure));
-    if (port.isOpen()) port.close();
     return result;
 }
 
 TransferResult WriteDevice(const ConfigurationModel& model, std::string_view code, LinkPort& port,
-                           LinkEnvironment& env) {
-    const TransferRequest request{TransferMode::Write, BuildPayload(EncodeImage(model)),
-                                  std::string(code), model.TestEventCode};
-    std::string openFailure = openForOperation(port, env);
-    CpuBlockProtocol protocol(port, port, env);
-    TransferResult result = RunTransfer(protocol, request, env);
-    noteOpenFailure(result, std::move(openFailure));
-    if (port.isOpen()) port.close();
+                           LinkEnvironment& env, bool verify) {
+    const std::string payload = BuildPayload(EncodeImage(model));
+    PortSession session(port, env, verify ? "write and verify" : "write");
+    if (auto notOpened = session.open(TransferMode::Write)) return *notOpened;
+
+    VerifiedWriteProgress progress(env.progress);
+    LinkEnvironment operation{
+        env.clock,    env.pump,     verify ? static_cast<ProgressSink&>(progress) : env.progress,
+        env.stepText, env.messages, env.control,
+        env.trace};
+    CpuBlockProtocol protocol(port, port, operation);
+    BeginTransfer(TransferMode::Write, operation);
+    TransferResult result = protocol.writeOperation(payload, code, model.TestEventCode);
+    if (verify && result.succeeded()) {
+        progress.readBack();
+        result = verifyWrite(protocol, payload, operation);
+    }
+    EndTransfer(TransferMode::Write, result, operation);
     return result;
 }
 

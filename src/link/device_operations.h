@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skarvion {
 
@@ -31,14 +32,26 @@ DeviceImage ReadImageFromData(std::string_view dataText);
 
 // Reads the device. On success the read image is filled and decoded into the
 // model and the model's FirmwareVersion is the device's identification text.
-// The port is opened when closed and is closed afterwards; when it could not
-// be opened, the failed step's detail says why.
+// The port is opened when closed and is closed afterwards. A port that cannot
+// be opened ends the operation before anything is sent: the reason is told
+// once and is the failed step's detail.
 TransferResult ReadDevice(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port,
                           LinkEnvironment& environment);
 
 // Encodes the model and writes it into the device, authorised by `code`.
-// The model is not changed. The port is opened as for a read.
+// With `verify`, a write the device confirmed is read back and compared field
+// by field with what was sent: a difference fails the write, naming the
+// differing fields; found equal, the result says it was verified. The model
+// is not changed. The port is opened as for a read.
 TransferResult WriteDevice(const ConfigurationModel& model, std::string_view code, LinkPort& port,
-                           LinkEnvironment& environment);
+                           LinkEnvironment& environment, bool verify = true);
+
+// The share of the overall bar the write takes when it is verified; the
+// read-back fills the rest.
+inline constexpr int WriteShareOfVerifiedWrite = 640;
+
+// The fields a device holds otherwise than the payload it was sent, as the
+// read-back of a verify finds them (read: the data a read brought).
+std::vector<FieldDifference> VerifyDifferences(std::string_view payload, std::string_view read);
 
 } // namespace skarvion

@@ -43,7 +43,7 @@ class CaptureBuffer {
     // the buffer kept only the first bytes.
     virtual bool overflowed() const { return false; }
     // The line went away while it was open: the device was unplugged or its
-    // end of the line closed.
+    // end of the line hung up.
     virtual bool lineLost() const { return false; }
 };
 
@@ -95,6 +95,17 @@ class MessageSink {
     virtual bool confirm(LinkText question) = 0;
 };
 
+// The user's wish to stop an operation. The exchange says when stopping is
+// possible: until it sends the commit, nothing in the device has changed.
+class TransferControl {
+  public:
+    virtual ~TransferControl() = default;
+    virtual bool cancelRequested() const = 0;
+    virtual void setCancellable(bool cancellable) = 0;
+};
+
+class WireTrace;
+
 // A serial port as the device operations see it.
 class LinkPort : public ByteSender, public CaptureBuffer {
   public:
@@ -103,15 +114,21 @@ class LinkPort : public ByteSender, public CaptureBuffer {
     virtual void close() = 0;
     // Why the last open failed; nothing after a success.
     virtual std::optional<PortOpenFailure> openFailure() const = 0;
+    // The port as the user knows it ("ttyUSB0"); empty when it has no name.
+    virtual std::string displayName() const { return {}; }
+    // Received bytes go to the trace as they arrive (none: not traced).
+    virtual void setTrace(WireTrace*) {}
 };
 
-// Everything an exchange talks to.
+// Everything an exchange talks to. `control` and `trace` are optional.
 struct LinkEnvironment {
     MillisecondClock& clock;
     EventPump& pump;
     ProgressSink& progress;
     StepTextSink& stepText;
     MessageSink& messages;
+    TransferControl* control = nullptr;
+    WireTrace* trace = nullptr;
 };
 
 } // namespace skarvion

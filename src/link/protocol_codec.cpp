@@ -44,6 +44,12 @@ bool OkCheck(std::string_view received) {
     return two.size() == 2 && upper(two[0]) == 'O' && upper(two[1]) == 'K';
 }
 
+bool RefusalCheck(std::string_view received) {
+    for (std::size_t i = 0; i + 1 < received.size(); ++i)
+        if (upper(received[i]) == 'E' && upper(received[i + 1]) == 'R') return true;
+    return false;
+}
+
 std::array<std::uint8_t, 2> AccountBytes(std::string_view testEventCode) {
     const auto pair = [&](std::size_t i) {
         return static_cast<std::uint8_t>(16 * nibble(accountChar(testEventCode, i)) +

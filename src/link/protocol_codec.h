@@ -41,6 +41,10 @@ using CodeDigestBytes = std::array<std::uint8_t, CodeDigestSize>;
 // is none), upper-cased, read "OK".
 bool OkCheck(std::string_view received);
 
+// True when the device's answer holds "ER" (either case): the start of its
+// "ERROR" when it refuses a commit.
+bool RefusalCheck(std::string_view received);
+
 // The two account bytes of "OBJ", from the first four characters of the test
 // event code: each character a nibble (digits, A..D, "*" 14, "#" 15, else 0).
 std::array<std::uint8_t, 2> AccountBytes(std::string_view testEventCode);

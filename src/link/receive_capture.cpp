@@ -16,6 +16,7 @@ void ReceiveCapture::setHandler(Handler handler) {
 
 void ReceiveCapture::deliver(const char* data, std::size_t count) {
     if (count == 0) return;
+    if (observer_) observer_(data, count);
     if (handler_) handler_(data, count);
 }
 

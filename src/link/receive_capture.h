@@ -27,6 +27,9 @@ class ReceiveCapture {
     // Hands a received chunk to the current handler; empty chunks are ignored.
     void deliver(const char* data, std::size_t count);
 
+    // Also sees every chunk as it arrives, captured or not (none: nothing does).
+    void setObserver(Handler observer) { observer_ = std::move(observer); }
+
     // Remembers the current handler and installs the appender; no effect when on.
     void StartCapture();
     // Puts the remembered handler back; no effect when off.
@@ -45,6 +48,7 @@ class ReceiveCapture {
     std::size_t limit_;
     Handler handler_;
     Handler saved_;
+    Handler observer_;
     std::string buffer_;
     bool overflowed_ = false;
     bool capturing_ = false;

@@ -3,6 +3,7 @@
 #include "link/port_names.h"
 #include "link/port_open_failure.h"
 #include "link/serial_port_list.h"
+#include "link/wire_trace.h"
 #include "model/windows1251.h"
 
 #include <QTimer>
@@ -46,6 +47,17 @@ void SerialPortDriver::applyPortName(const std::string& name) {
 
 std::string SerialPortDriver::statusLine(std::string_view header) const {
     return PortStatusLine(header, PortDisplayName(portName_), settings_);
+}
+
+std::string SerialPortDriver::displayName() const {
+    return PortDisplayName(portName_);
+}
+
+void SerialPortDriver::setTrace(WireTrace* trace) {
+    if (!trace) return capture_.setObserver(nullptr);
+    capture_.setObserver([trace](const char* data, std::size_t count) {
+        trace->received({data, count});
+    });
 }
 
 void SerialPortDriver::setOnReceiveData(ReceiveCapture::Handler handler) {

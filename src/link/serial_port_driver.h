@@ -61,6 +61,8 @@ class SerialPortDriver : public LinkPort {
     std::string GetReceived() const override { return capture_.GetReceived(); }
     bool overflowed() const override { return capture_.overflowed(); }
     bool lineLost() const override { return lost_; }
+    std::string displayName() const override;
+    void setTrace(WireTrace* trace) override;
 
   private:
     void onLost();

@@ -6,11 +6,16 @@
 #include "link/cpu_block_protocol.h"
 #include "link/event_loop_pump.h"
 #include "link/link_interfaces.h"
+#include "link/trace_store.h"
+#include "link/transfer_report.h"
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
 #include "model/device_image.h"
 
 #include <QDialog>
+
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -21,7 +26,8 @@ namespace skarvion {
 class TransferDialog : public QDialog,
                        public ProgressSink,
                        public StepTextSink,
-                       public MessageSink {
+                       public MessageSink,
+                       public TransferControl {
     Q_OBJECT
 
   public:
@@ -30,9 +36,18 @@ class TransferDialog : public QDialog,
     explicit TransferDialog(const LanguageTexts& texts, QWidget* parent = nullptr,
                             MessageSink* messages = nullptr);
 
-    // Each shows the dialog over its parent for the whole exchange.
+    // Each shows the dialog over its parent for the whole exchange. Without a
+    // message sink of its own, the dialog then tells the outcome in one box
+    // (after a failure with the port, where to choose another and "Save trace...").
     TransferResult read(ConfigurationModel& model, DeviceImage& readImage, LinkPort& port);
-    TransferResult write(const ConfigurationModel& model, std::string_view code, LinkPort& port);
+    // With `verify` the device is read back after the write and compared.
+    TransferResult write(const ConfigurationModel& model, std::string_view code, LinkPort& port,
+                         bool verify = true);
+
+    // Keeps the trace of every operation in this folder (none: not kept).
+    void setTraceFolder(const QString& folder);
+    // The trace of the last operation as kept (empty when none was).
+    const QString& lastTrace() const { return lastTrace_; }
 
     // When not empty, the write's question also offers a button with this
     // caption; choosing it cancels the write before anything is sent and
@@ -50,6 +65,9 @@ class TransferDialog : public QDialog,
     // MessageSink
     void showMessage(MessageKind kind, LinkText text) override;
     bool confirm(LinkText question) override;
+    // TransferControl
+    bool cancelRequested() const override { return cancelRequested_; }
+    void setCancellable(bool cancellable) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -57,7 +75,11 @@ class TransferDialog : public QDialog,
 
   private:
     QString textOf(const LinkText& text) const;
-    template <class Operation> TransferResult run(Operation operation);
+    template <class Operation>
+    TransferResult run(Operation operation, LinkPort& port, const QString& kind);
+    void requestCancel();
+    void tellOutcome(const TransferResult& result, const std::string& portName);
+    void saveTrace();
 
     const LanguageTexts& texts_;
     MessageSink* messages_;
@@ -69,6 +91,10 @@ class TransferDialog : public QDialog,
     QProgressBar* overallBar_;
     QPushButton* cancelButton_;
     bool running_ = false;
+    bool cancelRequested_ = false;
+    std::vector<ToldMessage> told_;
+    std::optional<TraceStore> traces_;
+    QString lastTrace_;
     bool compareChosen_ = false;
 };
 

@@ -19,6 +19,14 @@ struct TransferRequest {
     std::string testEventCode; // write: its first four characters go into "OBJ"
 };
 
+// The start of a showing: both bars at 0, the labels and caption of the mode.
+void BeginTransfer(TransferMode mode, LinkEnvironment& environment);
+
+// The end of a showing: the failed step's own message, if it has one, then the
+// closing message (a write read back and found as written says so).
+void EndTransfer(TransferMode mode, const TransferResult& result, LinkEnvironment& environment);
+
+// Begin, the operation of the request, end.
 TransferResult RunTransfer(CpuBlockProtocol& protocol, const TransferRequest& request,
                            LinkEnvironment& environment);
 

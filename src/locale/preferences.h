@@ -31,6 +31,9 @@ class Preferences {
     static inline const QString RegisteredLanguageName = QStringLiteral("1Main_LanguagName");
     static inline const QString RecentFilePrefix = QStringLiteral("File");
     static inline const QString BaseHelpFile = QStringLiteral("BaseHelpFile");
+    static inline const QString VerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
+    // The adapter behind CPUPort ("usb:vid:pid[:serial]"), so the choice follows it.
+    static inline const QString CpuPortIdentity = QStringLiteral("CPUPortIdentity");
 
     // At most this many recent files are stored ("File1".."File16").
     static constexpr int MaxRecentFiles = 16;
@@ -64,6 +67,8 @@ class Preferences {
     void setSettingLanguage(const QString& name) { writeString(SettingLanguage, name); }
     std::optional<QString> cpuPort() const { return readString(CpuPort); }
     void setCpuPort(const QString& port) { writeString(CpuPort, port); }
+    QString cpuPortIdentity() const { return readString(CpuPortIdentity).value_or(QString()); }
+    void setCpuPortIdentity(const QString& identity) { writeString(CpuPortIdentity, identity); }
     std::optional<int> fileCount() const { return readInteger(FileCount); }
     void setFileCount(int count) { writeInteger(FileCount, count); }
     std::optional<QString> workPath() const { return readString(WorkPath); }
@@ -71,6 +76,9 @@ class Preferences {
     std::optional<QString> settingPlugin() const { return readString(SettingPlugin); }
     void setSettingPlugin(const QString& type) { writeString(SettingPlugin, type); }
     std::optional<QString> baseHelpFile() const { return readString(BaseHelpFile); }
+    // Whether a write is read back and compared; on unless turned off.
+    bool verifyAfterWrite() const { return readInteger(VerifyAfterWrite).value_or(1) != 0; }
+    void setVerifyAfterWrite(bool on) { writeInteger(VerifyAfterWrite, on ? 1 : 0); }
     // `1Main_LanguagName`, never written by the program; empty when absent.
     QString registeredLanguageName() const {
         return readString(RegisteredLanguageName).value_or(QString());

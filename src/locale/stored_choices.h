@@ -20,10 +20,12 @@ struct WorkingDirectory {
 // which is then stored. programDirectory ends with its separator.
 WorkingDirectory resolveWorkPath(Preferences& preferences, const QString& programDirectory);
 
-// Chooses the port the selector shows: the stored `CPUPort` (the first port
-// when the stored text is empty) matched ignoring case; a missing value or a
-// port not in the list selects nothing. Stores the chosen port's name, or an
-// empty text when nothing is selected, and gives its index or -1.
+// Chooses the port the selector shows: the stored `CPUPort` matched ignoring
+// case; when the stored text is empty, the most likely adapter (USB serial
+// adapters before other ports, built-in ttyS* last). A missing value selects
+// nothing. A stored port that is not in the list is kept (the adapter may be
+// unplugged for now) and selects nothing. Stores the chosen port's name and
+// gives its index or -1.
 int resolveCpuPort(Preferences& preferences, const QStringList& ports);
 
 } // namespace skarvion

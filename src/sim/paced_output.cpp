@@ -13,11 +13,12 @@ std::int64_t byteStart(std::int64_t start, std::int64_t i) {
 
 } // namespace
 
-void PacedOutput::schedule(std::string_view bytes, std::int64_t notBeforeUs) {
+std::int64_t PacedOutput::schedule(std::string_view bytes, std::int64_t notBeforeUs) {
     const std::int64_t start = std::max(notBeforeUs, lineFreeUs_);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         queue_.push_back({byteStart(start, static_cast<std::int64_t>(i)), bytes[i]});
     lineFreeUs_ = byteStart(start, static_cast<std::int64_t>(bytes.size()));
+    return lineFreeUs_;
 }
 
 std::string PacedOutput::due(std::int64_t nowUs) const {

@@ -16,8 +16,9 @@ class PacedOutput {
     static constexpr std::int64_t BitsPerByte = 10; // start, 8 data, stop
     static constexpr std::int64_t BaudRate = 9600;
 
-    // Queues bytes to start no earlier than notBeforeUs, after those queued before.
-    void schedule(std::string_view bytes, std::int64_t notBeforeUs);
+    // Queues bytes to start no earlier than notBeforeUs, after those queued
+    // before; gives when the last of them has left the line.
+    std::int64_t schedule(std::string_view bytes, std::int64_t notBeforeUs);
     // The bytes whose time has come, without removing them.
     std::string due(std::int64_t nowUs) const;
     // Removes the first `count` bytes (those written).

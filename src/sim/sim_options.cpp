@@ -19,6 +19,11 @@ const char* const SimUsage =
     "  --vanish WHEN         go away when asked for the dump header: before-dump-header\n"
     "                        (without a word) or in-dump-header (halfway through it)\n"
     "  --flood               answer a read with bytes without end, as fast as they go\n"
+    "  --store-other         confirm a commit but store the configuration with one setting\n"
+    "                        changed (input 1's reaction time)\n"
+    "  --hang-up             hang up halfway through a frame: one being written, or the\n"
+    "                        stored data being read (the terminal goes away)\n"
+    "  --late                answer each command just before the program stops waiting\n"
     "  --work-code CODE      the code whose digest authorises a commit (default 8461)\n"
     "  --quiet               do not report the exchange on standard error\n"
     "  --help                show this text\n";
@@ -65,6 +70,9 @@ const std::pair<std::string_view, FlagSetter> FlagOptions[] = {
     {"--silent", [](SimOptions& o) { o.transmitter.silent = true; }},
     {"--corrupt-echo", [](SimOptions& o) { o.transmitter.corruptEcho = true; }},
     {"--flood", [](SimOptions& o) { o.transmitter.flood = true; }},
+    {"--store-other", [](SimOptions& o) { o.transmitter.storeOther = true; }},
+    {"--hang-up", [](SimOptions& o) { o.transmitter.hangUp = true; }},
+    {"--late", [](SimOptions& o) { o.transmitter.late = true; }},
     {"--quiet", [](SimOptions& o) { o.quiet = true; }},
     {"--help", [](SimOptions& o) { o.help = true; }},
     {"-h", [](SimOptions& o) { o.help = true; }},

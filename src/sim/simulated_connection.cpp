@@ -18,6 +18,7 @@ SimulatedConnection::~SimulatedConnection() {
 std::optional<OpenFailure> SimulatedConnection::open(const std::string&, const LineSettings&,
                                                      ConnectionHandlers handlers) {
     handlers_ = std::move(handlers);
+    core_->comeBack();
     open_ = true;
     return std::nullopt;
 }
@@ -30,16 +31,24 @@ void SimulatedConnection::close() {
 }
 
 bool SimulatedConnection::write(const char* data, std::size_t count) {
-    if (!open_) return false;
-    core_->received({data, count}, SimulatorCore::nowUs());
+    const std::int64_t now = SimulatorCore::nowUs();
+    if (!open_ || core_->gone(now)) return false;
+    core_->received({data, count}, now);
     armTimer();
     return true;
 }
 
 void SimulatedConnection::deliverDue() {
     if (!open_) return;
-    const std::string bytes = core_->takeDue(SimulatorCore::nowUs());
+    const std::int64_t now = SimulatorCore::nowUs();
+    const std::string bytes = core_->takeDue(now);
     if (!bytes.empty() && handlers_.received) handlers_.received(bytes.data(), bytes.size());
+    if (core_->gone(now)) {
+        // Told once; the driver closes the connection, which drops the line.
+        timer_.stop();
+        if (handlers_.lost) handlers_.lost();
+        return;
+    }
     armTimer();
 }
 
@@ -48,7 +57,7 @@ void SimulatedConnection::deliverDue() {
 // instead of one wake-up per byte.
 void SimulatedConnection::armTimer() {
     constexpr std::int64_t MinWaitMs = 5;
-    const auto next = core_->nextDueUs();
+    const auto next = core_->nextEventUs();
     if (!next || !open_) return;
     const std::int64_t waitUs = std::max<std::int64_t>(0, *next - SimulatorCore::nowUs());
     const int waitMs = static_cast<int>(std::max((waitUs + 999) / 1000, MinWaitMs));

@@ -27,6 +27,14 @@ struct TransmitterOptions {
     std::string workCode = "8461";
     Vanish vanish = Vanish::Never;
     bool flood = false; // answers a read with bytes without end, as fast as the line takes them
+    // Confirms a commit but keeps a configuration with one setting changed
+    // (input 1's reaction time one step longer), as a failing memory would.
+    bool storeOther = false;
+    // Hangs up the line halfway through a frame: one it receives, or the
+    // stored data it sends.
+    bool hangUp = false;
+    // Answers each command as late as the program still takes the answer.
+    bool late = false;
 };
 
 // Bytes to send, and how long the device takes before it starts sending them.
@@ -63,8 +71,13 @@ class SimulatedTransmitter {
     bool onCommand(std::vector<Answer>& answers);
     void onFrameComplete(std::vector<Answer>& answers);
     void onCommit(std::vector<Answer>& answers);
+    // An answer that takes delayMs, or with the late option the longest delay
+    // that still has its last byte arrive within the program's listening
+    // window (windowMs from the end of the command).
     void answer(std::vector<Answer>& answers, std::string bytes, int delayMs,
-                Answer::Then then = Answer::Then::Nothing);
+                std::uint32_t windowMs, Answer::Then then = Answer::Then::Nothing);
+    // Sends lastBytes, then goes away; nothing received after it is taken.
+    void hangUpNow(std::vector<Answer>& answers, std::string lastBytes, int delayMs);
     void onDumpHeader(std::vector<Answer>& answers);
 
     TransmitterOptions options_;

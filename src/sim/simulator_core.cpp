@@ -28,6 +28,7 @@ std::int64_t SimulatorCore::nowUs() {
 }
 
 void SimulatorCore::received(std::string_view bytes, std::int64_t nowUs) {
+    if (vanishAtUs_) return; // going away: nothing more is taken
     const int commitsBefore = device_.commits();
     for (Answer& a : device_.receive(bytes)) {
         output_.schedule(a.bytes, nowUs + std::int64_t{a.delayMs} * 1000);
@@ -39,6 +40,12 @@ void SimulatorCore::received(std::string_view bytes, std::int64_t nowUs) {
     if (device_.commits() != commitsBefore && !statePath_.empty() &&
         !SaveState(statePath_, device_.storedData()))
         report("cannot write the state file " + statePath_);
+}
+
+std::optional<std::int64_t> SimulatorCore::nextEventUs() const {
+    const auto next = output_.nextDueUs();
+    if (!vanishAtUs_ || (next && *next < *vanishAtUs_)) return next;
+    return vanishAtUs_;
 }
 
 std::string SimulatorCore::takeDue(std::int64_t nowUs) {

@@ -41,6 +41,13 @@ class SimulatorCore {
     // to: a little after its last answer has left, so that the program can
     // read it first, as on a line that is cut.
     std::optional<std::int64_t> vanishesAtUs() const { return vanishAtUs_; }
+    // Whether the device has gone away by now; until it comes back it takes
+    // nothing more.
+    bool gone(std::int64_t nowUs) const { return vanishAtUs_ && nowUs >= *vanishAtUs_; }
+    // The device is there again (a new connection to the in-program device).
+    void comeBack() { vanishAtUs_.reset(); }
+    // When the next answer byte is due or the device goes away, whichever is first.
+    std::optional<std::int64_t> nextEventUs() const;
     // Whether the device floods the line at this time: bytes without end, as
     // fast as the line takes them, until the program goes away.
     bool floods(std::int64_t nowUs) const { return floodFromUs_ && nowUs >= *floodFromUs_; }

@@ -42,9 +42,20 @@ TEST_F(SettingsDialogTest, FirstStartNormalisesTheStoredValues) {
     EXPECT_EQ(form.selectedPort(), "");
     EXPECT_EQ(preferences.cpuPort(), QString());
     EXPECT_EQ(preferences.workPath(), programDir);
-    // The next activation takes the first listed port.
+    // The next activation takes the likeliest adapter: USB before the built-in UART.
     form.setPorts({"ttyS0", "ttyUSB0"}, false);
-    EXPECT_EQ(form.selectedPort(), "ttyS0");
+    EXPECT_EQ(form.selectedPort(), "ttyUSB0");
+}
+
+// An adapter unplugged at start keeps its place as the chosen port.
+TEST_F(SettingsDialogTest, AnAbsentStoredPortStaysChosen) {
+    preferences.setCpuPort("ttyUSB1");
+    SettingsDialog form(preferences, texts, programDir);
+    form.setPorts({"ttyS0"}, false);
+    EXPECT_EQ(form.selectedPort(), "ttyUSB1");
+    EXPECT_EQ(preferences.cpuPort(), "ttyUSB1");
+    form.setPorts({"ttyS0", "ttyUSB1"}, false);
+    EXPECT_EQ(form.selectedPort(), "ttyUSB1");
 }
 
 TEST_F(SettingsDialogTest, CancelPutsBackWhatWasShown) {
@@ -74,4 +85,29 @@ TEST_F(SettingsDialogTest, ADevicePathCanBeTyped) {
     EXPECT_TRUE(runDialog(
         form, [&] { selector->setEditText("/dev/pts/9"); }, true));
     EXPECT_EQ(preferences.cpuPort(), "/dev/pts/9");
+}
+
+// Find watches a fake port list: the adapter plugged in on the third look is
+// selected, and its description shows as the tooltip of the listed ports.
+TEST_F(SettingsDialogTest, FindSelectsThePortThatAppearsAndPortsShowWhatTheyAre) {
+    const SerialPortRecord builtIn{"ttyS0",      "/dev/ttyS0", "", "",
+                                   std::nullopt, std::nullopt, "", false};
+    const SerialPortRecord adapter{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI",
+                                   0x0403,    0x6001,         "A10K3Q",          false};
+    int looks = 0;
+    SettingsDialog form(preferences, texts, programDir);
+    form.setPortLister([&] {
+        ++looks;
+        return looks < 3 ? std::vector<SerialPortRecord>{builtIn}
+                         : std::vector<SerialPortRecord>{builtIn, adapter};
+    });
+    form.setPorts({"ttyS0"}, false);
+    form.findPort(5000, 10);
+    EXPECT_EQ(form.selectedPort(), "ttyUSB0");
+
+    form.setPorts({"ttyS0", "ttyUSB0"}, false);
+    auto* selector = form.findChild<QComboBox*>("ComboBox7");
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->itemData(1, Qt::ToolTipRole).toString(),
+              "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, serial A10K3Q");
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 using namespace skarvion;
 using namespace skarvion::testing;
@@ -248,13 +249,13 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          {{Kind::Information, "F2_DAMP_VER_ERR"}, {Kind::Plain, "F2_ERR_READ"}},
          3750,
          0},
-        {"read: the device goes away before the dump header",
+        {"read: the line is lost before the dump header (told at once)",
          TransferMode::Read,
          [](FakeLine& l) { l.script.goneInDumpAnswerAt = 0; },
          TransferOutcome::Failure,
-         "F2_DEVICE_GONE",
-         {{Kind::Information, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_ERR_READ"}},
-         3750,
+         "F2_DEVICE_LOST",
+         {{Kind::Error, "F2_DEVICE_LOST"}, {Kind::Plain, "F2_ERR_READ"}},
+         3650,
          0},
         {"read: no answer to the dump header",
          TransferMode::Read,
@@ -264,13 +265,13 @@ TEST(TransferOperations, OutcomesMessagesAndDurations) {
          {{Kind::Information, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_ERR_READ"}},
          3750,
          0},
-        {"read: the device goes away halfway through the dump header",
+        {"read: the line is lost halfway through the dump header",
          TransferMode::Read,
          [](FakeLine& l) { l.script.goneInDumpAnswerAt = 10; },
          TransferOutcome::Failure,
-         "F2_DEVICE_GONE",
-         {{Kind::Information, "F2_DEVICE_GONE"}, {Kind::Plain, "F2_ERR_READ"}},
-         3750,
+         "F2_DEVICE_LOST",
+         {{Kind::Error, "F2_DEVICE_LOST"}, {Kind::Plain, "F2_ERR_READ"}},
+         3650,
          0},
         {"read: the device floods the line",
          TransferMode::Read,
@@ -406,4 +407,141 @@ TEST(TransferOperations, MessagesCarryTheirBuiltInTexts) {
     ASSERT_EQ(line.messages.size(), 2u);
     EXPECT_EQ(line.messages[0].text, cp1251("Устройство не отвечает"));
     EXPECT_EQ(line.messages[1].text, cp1251("Чтение - ошибка "));
+}
+
+// An operation that stops before its end: the user cancels, the line goes
+// away, or the device refuses the commit. Each stops at once (within one pass
+// of a wait), tells what happened, and never changes the device unless the
+// commit was sent.
+TEST(TransferOperations, StopsBeforeTheEnd) {
+    struct Case {
+        const char* name;
+        TransferMode mode;
+        std::function<void(FakeLine&)> setUp;
+        TransferOutcome outcome;
+        const char* failedStep;
+        std::vector<std::pair<MessageKind, std::string>> messages;
+        std::uint32_t stopsByMs; // the operation has ended by then
+        int commits;
+    };
+    using Kind = MessageKind;
+    const std::vector<Case> cases = {
+        {"read cancelled while the device is probed",
+         TransferMode::Read,
+         [](FakeLine& l) { l.cancelAtMs = 300; },
+         TransferOutcome::Cancelled,
+         "",
+         {},
+         300 + CpuBlockProtocol::PassMs,
+         0},
+        {"read cancelled while the data arrives",
+         TransferMode::Read,
+         [](FakeLine& l) { l.cancelAtMs = 2000; },
+         TransferOutcome::Cancelled,
+         "",
+         {},
+         2000 + CpuBlockProtocol::PassMs,
+         0},
+        {"write cancelled during the probes",
+         TransferMode::Write,
+         [](FakeLine& l) { l.cancelAtMs = 700; },
+         TransferOutcome::Cancelled,
+         "",
+         {},
+         700 + CpuBlockProtocol::PassMs,
+         0},
+        {"write cancelled while the echo is awaited",
+         TransferMode::Write,
+         [](FakeLine& l) { l.cancelAtMs = 4000; },
+         TransferOutcome::Cancelled,
+         "",
+         {},
+         4000 + CpuBlockProtocol::PassMs,
+         0},
+        {"write cancelled once the commit is sent runs to its end",
+         TransferMode::Write,
+         [](FakeLine& l) { l.cancelAtMs = 4860; },
+         TransferOutcome::Success,
+         "",
+         {{Kind::Plain, "F2_WRITE_OK"}},
+         5900,
+         1},
+        {"read: the line goes away during the data",
+         TransferMode::Read,
+         [](FakeLine& l) { l.lineLostAtMs = 1500; },
+         TransferOutcome::Failure,
+         "F2_DEVICE_LOST",
+         {{Kind::Error, "F2_DEVICE_LOST"}, {Kind::Plain, "F2_ERR_READ"}},
+         1500 + CpuBlockProtocol::PassMs,
+         0},
+        {"write: the line goes away during the probes",
+         TransferMode::Write,
+         [](FakeLine& l) { l.lineLostAtMs = 600; },
+         TransferOutcome::Failure,
+         "F2_DEVICE_LOST",
+         {{Kind::Error, "F2_DEVICE_LOST"}, {Kind::Plain, "F2_WRITE_ERR"}},
+         600 + CpuBlockProtocol::PassMs,
+         0},
+        {"write: the line goes away while the commit is confirmed",
+         TransferMode::Write,
+         [](FakeLine& l) {
+             l.script.okAfterCommit = false;
+             l.lineLostAtMs = 6000;
+         },
+         TransferOutcome::Failure,
+         "F2_DEVICE_LOST",
+         {{Kind::Error, "F2_DEVICE_LOST"}, {Kind::Plain, "F2_WRITE_ERR"}},
+         6000 + CpuBlockProtocol::PassMs,
+         1},
+        {"write: the device refuses the commit",
+         TransferMode::Write,
+         [](FakeLine& l) { l.script.commitAnswer = "ERROR\r\n"; },
+         TransferOutcome::Failure,
+         "F2_CODE_REFUSED",
+         {{Kind::Error, "F2_CODE_REFUSED"}, {Kind::Plain, "F2_WRITE_ERR"}},
+         4900 + 300 + 2 * CpuBlockProtocol::PassMs,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLine line;
+        c.setUp(line);
+        const TransferResult result = c.mode == TransferMode::Read ? runRead(line) : runWrite(line);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.failedStep.key, c.failedStep);
+        std::vector<std::pair<MessageKind, std::string>> shown;
+        for (const ShownMessage& m : line.messages)
+            shown.emplace_back(m.kind, m.key);
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_LE(line.elapsedMs(), c.stopsByMs);
+        EXPECT_EQ(line.commits, c.commits);
+        EXPECT_TRUE(barsInRange(line));
+        if (c.commits == 0) {
+            EXPECT_EQ(line.sentText().find("$$$$$"), std::string::npos);
+        }
+    }
+}
+
+// A cancel that comes while a command is on its way waits for its last byte,
+// so the device never sees half a command.
+TEST(TransferOperations, CancelNeverCutsACommand) {
+    FakeLine line;
+    line.cancelAtMs = 565; // between the first and second "#" of the read command
+    EXPECT_EQ(runRead(line).outcome, TransferOutcome::Cancelled);
+    EXPECT_EQ(line.sentText(), "AT\r#####");
+}
+
+// The overall bar shows the whole operation: it never runs back, moves on
+// the way, and is full at the end.
+TEST(TransferOperations, OverallBarRunsForward) {
+    for (const TransferMode mode : {TransferMode::Read, TransferMode::Write}) {
+        SCOPED_TRACE(mode == TransferMode::Read ? "read" : "write");
+        FakeLine line;
+        ASSERT_TRUE((mode == TransferMode::Read ? runRead(line) : runWrite(line)).succeeded());
+        const std::vector<int>& overall = line.overallProgress;
+        EXPECT_TRUE(std::is_sorted(overall.begin(), overall.end()));
+        EXPECT_EQ(overall.front(), 0);
+        EXPECT_EQ(overall.back(), 1000);
+        EXPECT_GT(std::set<int>(overall.begin(), overall.end()).size(), 20u);
+    }
 }

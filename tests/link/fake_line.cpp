@@ -50,7 +50,7 @@ std::optional<PortOpenFailure> FakeLine::openFailure() const {
 }
 
 bool FakeLine::sendByte(std::uint8_t byte) {
-    if (!portOpen) return false;
+    if (!portOpen || lost_) return false;
     sent.push_back({elapsedMs(), static_cast<char>(byte)});
     deviceReceives(static_cast<char>(byte));
     return true;
@@ -64,6 +64,7 @@ void FakeLine::runEvents(int maxWaitMs) {
         ADD_FAILURE() << "the exchange spins without letting time pass";
         now_ += 1;
     }
+    if (lineLostAtMs && elapsedMs() >= *lineLostAtMs) lost_ = true;
     deliverDue();
 }
 
@@ -83,11 +84,13 @@ void FakeLine::reply(std::string bytes, std::uint32_t delayMs, bool thenLineLost
 }
 
 void FakeLine::deliverDue() {
-    while (!replies_.empty() && static_cast<std::int32_t>(now_ - replies_.front().dueTick) >= 0) {
+    while (!lost_ && !replies_.empty() &&
+           static_cast<std::int32_t>(now_ - replies_.front().dueTick) >= 0) {
         const Reply due = std::move(replies_.front());
         replies_.erase(replies_.begin());
+        if (trace_) trace_->received(due.bytes);
         capture_.deliver(due.bytes.data(), due.bytes.size());
-        if (due.thenLineLost) lineLost_ = true;
+        if (due.thenLineLost) lost_ = true;
     }
 }
 
@@ -132,10 +135,12 @@ bool FakeLine::deviceCommand() {
     } else if (endsWith(p, "$$$$$")) {
         ++commits;
         // The device keeps the payload and trailer of the frame it committed.
-        if (lastFrame.size() == DataBlockSize + 10)
+        if (lastFrame.size() == DataBlockSize + 10) {
             script.storedData =
                 lastFrame.substr(5 + CodeDigestSize, PayloadSize + Wire::Trailer.size());
-        if (script.okAfterCommit) reply(std::string(Ok), script.commitReplyDelayMs);
+            if (script.storeOther) ++script.storedData[1];
+        }
+        if (script.okAfterCommit) reply(script.commitAnswer, script.commitReplyDelayMs);
     } else {
         return false;
     }

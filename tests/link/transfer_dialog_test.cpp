@@ -9,8 +9,11 @@
 
 #include "model_fixtures.h"
 
+#include <QFile>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +73,32 @@ TEST_F(TransferDialogTest, DeclinedWriteSendsNothing) {
     messages.answer = false;
     EXPECT_EQ(dialog.write(StartupModel(), WorkCode, port).outcome, TransferOutcome::Cancelled);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Cancel stops a read while it runs; the model stays as it was and the
+// operation's trace is kept in the trace folder.
+TEST_F(TransferDialogTest, CancelStopsAReadAndItsTraceIsKept) {
+    SimulatedDevice simulator(SKARVION_SIM_PATH, dir.filePath("device.state"));
+    port.setPortName(simulator.terminal().toStdString());
+    dialog.setTraceFolder(dir.filePath("traces"));
+    auto* cancel = dialog.findChild<QPushButton*>("BitBtn1");
+    ASSERT_NE(cancel, nullptr);
+    bool enabledWhileReading = false;
+    QTimer::singleShot(1000, &dialog, [&] {
+        enabledWhileReading = cancel->isEnabled();
+        cancel->click();
+    });
+
+    ConfigurationModel model = StartupModel();
+    const ConfigurationModel before = model;
+    DeviceImage image{};
+    EXPECT_EQ(dialog.read(model, image, port).outcome, TransferOutcome::Cancelled);
+    EXPECT_TRUE(enabledWhileReading);
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(skarvion::testing::ModelsEqual(before, model));
+    EXPECT_TRUE(messages.shown.empty()) << "a cancel is not a failure to tell";
+
+    QFile trace(dialog.lastTrace());
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly)) << dialog.lastTrace().toStdString();
+    EXPECT_TRUE(trace.readAll().contains("cancelled by the user"));
 }

@@ -61,11 +61,23 @@ TEST_P(CpuPortTest, SelectsTheStoredPortAndStoresTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CpuPortTest,
-    ::testing::Values(PortCase{"NothingStored", std::nullopt, {"COM1", "COM2"}, -1, ""},
-                      PortCase{"EmptyTakesFirst", QString(""), {"COM1", "COM2"}, 0, "COM1"},
-                      PortCase{"IgnoresCase", QString("com2"), {"COM1", "COM2"}, 1, "COM2"},
-                      PortCase{"NotInList", QString("COM9"), {"COM1"}, -1, ""},
-                      PortCase{"NoPorts", QString("COM1"), {}, -1, ""}),
+    ::testing::Values(
+        PortCase{"NothingStored", std::nullopt, {"COM1", "COM2"}, -1, ""},
+        PortCase{"EmptyTakesFirst", QString(""), {"COM1", "COM2"}, 0, "COM1"},
+        PortCase{"IgnoresCase", QString("com2"), {"COM1", "COM2"}, 1, "COM2"},
+        PortCase{"AbsentPortStaysChosen", QString("COM9"), {"COM1"}, -1, "COM9"},
+        PortCase{"NoPortsKeepsTheChoice", QString("COM1"), {}, -1, "COM1"},
+        PortCase{"EmptyNoPorts", QString(""), {}, -1, ""},
+        PortCase{
+            "EmptyPrefersUsbAdapters", QString(""), {"ttyS0", "ttyS1", "ttyUSB0"}, 2, "ttyUSB0"},
+        PortCase{"EmptyPrefersAcmOverOthers",
+                 QString(""),
+                 {"ttyS0", "rfcomm0", "ttyACM0"},
+                 2,
+                 "ttyACM0"},
+        PortCase{
+            "EmptyPrefersOthersOverBuiltIn", QString(""), {"ttyS0", "/dev/pts/3"}, 1, "/dev/pts/3"},
+        PortCase{"EmptyBuiltInOnly", QString(""), {"ttyS0", "ttyS1"}, 0, "ttyS0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -181,8 +181,8 @@ TEST_F(CliDeviceCommandsTest, EveryReadFaultIsOneLineNamingThePortAndTheStep) {
     } cases[] = {
         {{"--silent"}, "Устройство не отвечает"},
         {{"--dump-header", "DUMP004"}, "Эта программа не работает с этой версией устройства"},
-        {{"--vanish", "before-dump-header"}, "Устройство перестало отвечать"},
-        {{"--vanish", "in-dump-header"}, "Устройство перестало отвечать"},
+        {{"--vanish", "before-dump-header"}, "Устройство отключено: связь через порт прервалась"},
+        {{"--vanish", "in-dump-header"}, "Устройство отключено: связь через порт прервалась"},
         {{"--flood"}, "Устройство передаёт больше данных, чем бывает в конфигурации"},
         {{}, "Не удается открыть порт /nonexistent/tty: устройство не найдено"},
     };
@@ -214,8 +214,8 @@ TEST_F(CliDeviceCommandsTest, EveryWriteFaultIsOneLineNamingThePortAndTheStep) {
         const char* step;
     } cases[] = {
         {{"--corrupt-echo"}, "Устройство вернуло не те данные, что получило"},
-        {{"--vanish", "before-dump-header"}, "Устройство перестало отвечать"},
-        {{"--work-code", "1234"}, "Устройство не подтвердило запись (неверный код доступа?)"},
+        {{"--vanish", "before-dump-header"}, "Устройство отключено: связь через порт прервалась"},
+        {{"--work-code", "1234"}, "Устройство отклонило код доступа; конфигурация не записана"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.simulator.join(' ').toStdString());
@@ -252,4 +252,44 @@ TEST_F(CliDeviceCommandsTest, ReadChecksItsOutputBeforeTouchingTheDevice) {
         EXPECT_TRUE(lines[0].contains(c.words)) << lines[0].toStdString();
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+}
+
+// A device that confirms the commit but keeps something else: the read-back
+// names the field, the trace shows the frame and the read-back without the
+// code digest, and --no-verify takes the device's word for it.
+TEST_F(CliDeviceCommandsTest, VerifyAfterWriteCatchesADeviceThatStoresSomethingElse) {
+    const QString project = dir.filePath("p.SK2050");
+    const QString trace = dir.filePath("write.trace");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const QString port = startSimulator({"--quiet", "--store-other"});
+
+    const CliRun verified =
+        cli({"write", "--port", port, project, "--yes", "--journal", "off", "--trace", trace});
+    EXPECT_EQ(verified.exitCode, 1);
+    EXPECT_TRUE(verified.errors.contains("Inputs[0].ReactionTime"))
+        << verified.errors.toStdString();
+    EXPECT_TRUE(verified.errors.contains(QString::fromUtf8("может быть повреждена")));
+
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains("sent  2B 2B 2B 2B 2B ** ** ** ** ** ** ** ** ** ** **"))
+        << "the frame, its digest masked";
+    EXPECT_TRUE(text.contains("verify: read the configuration back"));
+    EXPECT_TRUE(text.contains("failed: F2_VERIFY_ERR (Inputs[0].ReactionTime"));
+
+    const CliRun trusted =
+        cli({"write", "--port", port, project, "--yes", "--journal", "off", "--no-verify"});
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.errors.toStdString();
+    EXPECT_FALSE(trusted.errors.contains(QString::fromUtf8("проверено")));
+}
+
+// A faithful device: the write says it was verified.
+TEST_F(CliDeviceCommandsTest, WriteIsVerifiedByDefault) {
+    const QString project = dir.filePath("p.SK2050");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const CliRun run =
+        cli({"write", "--port", startSimulator({"--quiet"}), project, "--yes", "--journal", "off"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QString::fromUtf8("Запись - завершено, записанное проверено")));
 }

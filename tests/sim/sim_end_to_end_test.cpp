@@ -74,7 +74,9 @@ TEST_F(SimEndToEndTest, SilentDeviceDoesNotAnswer) {
     EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_N_LINK", "F2_ERR_READ"}));
 }
 
-TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadEndsItWithTheReadError) {
+// A device that goes away is told as disconnected as soon as the line is
+// lost, not as a wrong version or missing data once the waits have run out.
+TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadIsToldAsDisconnected) {
     SerialPortDriver port;
     port.setPortName(startSimulator({"--quiet"}));
     // The data answer takes about a second at 9600 baud; the device goes away during it.
@@ -82,21 +84,35 @@ TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAReadEndsItWithTheReadError) {
     ConfigurationModel model = StartupModel();
     const ConfigurationModel before = model;
     DeviceImage readImage{};
-    EXPECT_EQ(ReadDevice(model, readImage, port, env).outcome, TransferOutcome::Failure);
-    // The lost line is told as such, then the read's own closing message.
-    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_GONE", "F2_ERR_READ"}));
+    const std::uint32_t start = clock.tickCount();
+    EXPECT_EQ(ReadDevice(model, readImage, port, env).failedStep.key, "F2_DEVICE_LOST");
+    EXPECT_LT(clock.tickCount() - start, 2500u) << "not after the read's full 3.7 s";
+    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_LOST", "F2_ERR_READ"}));
     EXPECT_TRUE(ModelsEqual(before, model));
     EXPECT_FALSE(port.isOpen());
 }
 
-TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAWriteEndsItWithTheWriteError) {
+TEST_F(SimEndToEndTest, DeviceThatDisappearsDuringAWriteIsToldAsDisconnected) {
     SerialPortDriver port;
     port.setPortName(startSimulator({"--quiet"}));
     // The probes take about two seconds; the frame then takes about one at
     // 9600 baud, and the device goes away while it is on the line.
     QTimer::singleShot(2500, [this] { sim_->kill(); });
     const ConfigurationModel model = FullyConfiguredModel();
-    EXPECT_EQ(WriteDevice(model, WorkCode, port, env).outcome, TransferOutcome::Failure);
-    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_GONE", "F2_WRITE_ERR"}));
+    EXPECT_EQ(WriteDevice(model, WorkCode, port, env).failedStep.key, "F2_DEVICE_LOST");
+    EXPECT_EQ(sinks.keys, (std::vector<std::string>{"F2_DEVICE_LOST", "F2_WRITE_ERR"}));
     EXPECT_FALSE(port.isOpen());
+}
+
+// The simulator's hang-up takes its terminal away halfway through the data.
+TEST_F(SimEndToEndTest, SimulatorThatHangsUpIsToldAsDisconnected) {
+    SerialPortDriver port;
+    port.setPortName(startSimulator({"--quiet", "--hang-up"}));
+    ConfigurationModel model = StartupModel();
+    DeviceImage readImage{};
+    EXPECT_EQ(ReadDevice(model, readImage, port, env).failedStep.key, "F2_DEVICE_LOST");
+    // Already finished when the read's event loop saw it end.
+    EXPECT_TRUE(sim_->state() == QProcess::NotRunning || sim_->waitForFinished(5000))
+        << "the simulator ends with its line";
+    EXPECT_EQ(sim_->exitCode(), 0);
 }

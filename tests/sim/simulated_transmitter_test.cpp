@@ -1,10 +1,12 @@
 #include "sim/simulated_transmitter.h"
 
+#include "link/cpu_block_protocol.h"
 #include "link/device_operations.h"
 #include "link/protocol_codec.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace skarvion;
@@ -103,6 +105,62 @@ TEST(SimulatedTransmitter, ADroppedLineForgetsAHalfFrame) {
 TEST(SimulatedTransmitter, FactoryDataIsTheResetConfiguration) {
     const std::string data = SimulatedTransmitter::FactoryData();
     EXPECT_EQ(data, BuildPayload(EncodeImage(StartupModel())) + std::string(Wire::Trailer));
+}
+
+TEST(SimulatedTransmitter, StoreOtherConfirmsButKeepsOneSettingChanged) {
+    TransmitterOptions options;
+    options.storeOther = true;
+    SimulatedTransmitter device(options, "old");
+    answered(device, frameFor("8461"));
+    EXPECT_EQ(answered(device, "$$$$$"), "OK\r\n");
+    std::string expected = std::string(PayloadSize, 'p') + std::string(Wire::Trailer);
+    ++expected[1];
+    EXPECT_EQ(device.storedData(), expected);
+}
+
+TEST(SimulatedTransmitter, HangUpComesHalfwayThroughAFrame) {
+    TransmitterOptions options;
+    options.hangUp = true;
+    SimulatedTransmitter writing(options, "old");
+    const std::string frame = frameFor("8461");
+    const std::vector<Answer> answers = writing.receive(frame + "*****");
+    ASSERT_EQ(answers.size(), 1u) << "nothing after the hang-up is taken";
+    EXPECT_EQ(answers[0].then, Answer::Then::Vanish);
+    EXPECT_EQ(answers[0].bytes, "");
+
+    SimulatedTransmitter reading(options, std::string(100, 'd'));
+    const std::vector<Answer> data = reading.receive("#####");
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].then, Answer::Then::Vanish);
+    EXPECT_EQ(data[0].bytes, std::string(52, 'd')) << "half of the data and its end marker";
+}
+
+// A late device has each answer's last byte arrive shortly before the
+// program stops listening: the start delay plus the line time of the answer.
+TEST(SimulatedTransmitter, LateAnswersEndJustBeforeTheProgramStopsListening) {
+    TransmitterOptions options;
+    options.late = true;
+    SimulatedTransmitter device(options, std::string(900, 'd'));
+    const std::string frame = frameFor("8461");
+    const struct {
+        std::string command;
+        std::uint32_t windowMs;
+    } cases[] = {
+        {"AT\r", ListenWindow::Probe},       {"#####", ListenWindow::ReadData},
+        {"%%%%%", ListenWindow::DumpHeader}, {frame, ListenWindow::FrameCheck},
+        {"*****", ListenWindow::Echo},       {"$$$$$", ListenWindow::CommitCheck},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command.substr(0, 5));
+        const std::vector<Answer> answers = device.receive(c.command);
+        ASSERT_EQ(answers.size(), 1u);
+        const std::uint32_t lineMs =
+            static_cast<std::uint32_t>((answers[0].bytes.size() * 10 * 1000 + 9599) / 9600);
+        const std::uint32_t endsAt = static_cast<std::uint32_t>(answers[0].delayMs) + lineMs;
+        EXPECT_LT(endsAt, c.windowMs);
+        EXPECT_GE(endsAt, c.windowMs - std::min<std::uint32_t>(200, c.windowMs / 3))
+            << "late, with a margin a busy computer still meets";
+    }
 }
 
 // The faults a test asks for: a device that goes away when asked for its dump

@@ -25,9 +25,10 @@ TEST(StateFile, SavesAndLoadsBytes) {
 }
 
 TEST(SimOptions, ParsesEveryOption) {
-    const ParsedOptions parsed = ParseSimOptions(
-        {"--state", "s.bin", "--link", "/tmp/tty", "--silent", "--dump-header", "DUMP004",
-         "--identification", " X", "--corrupt-echo", "--work-code", "1234", "--quiet"});
+    const ParsedOptions parsed =
+        ParseSimOptions({"--state", "s.bin", "--link", "/tmp/tty", "--silent", "--dump-header",
+                         "DUMP004", "--identification", " X", "--corrupt-echo", "--work-code",
+                         "1234", "--quiet", "--store-other", "--hang-up", "--late"});
     ASSERT_EQ(parsed.error, "");
     const SimOptions& o = parsed.options;
     EXPECT_EQ(o.statePath, "s.bin");
@@ -38,6 +39,9 @@ TEST(SimOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.transmitter.corruptEcho);
     EXPECT_EQ(o.transmitter.workCode, "1234");
     EXPECT_TRUE(o.quiet);
+    EXPECT_TRUE(o.transmitter.storeOther);
+    EXPECT_TRUE(o.transmitter.hangUp);
+    EXPECT_TRUE(o.transmitter.late);
 }
 
 TEST(SimOptions, FaultsToSimulate) {

@@ -1,0 +1,69 @@
+#include "link/port_description.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace skarvion {
+
+namespace {
+
+std::string hex4(std::uint16_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(value));
+    return text;
+}
+
+void sortByName(std::vector<SerialPortRecord>& ports) {
+    std::sort(ports.begin(), ports.end(),
+              [](const SerialPortRecord& a, const SerialPortRecord& b) { return a.name < b.name; });
+}
+
+QJsonValue hexOrNull(const std::optional<std::uint16_t>& value) {
+    return value ? QJsonValue(QString::fromStdString(hex4(*value))) : QJsonValue();
+}
+
+} // namespace
+
+std::string DescribePort(const SerialPortRecord& port) {
+    std::vector<std::string> parts;
+    if (!port.description.empty()) parts.push_back(port.description);
+    if (!port.manufacturer.empty()) parts.push_back(port.manufacturer);
+    if (port.vid && port.pid) parts.push_back("USB " + hex4(*port.vid) + ":" + hex4(*port.pid));
+    if (!port.serial.empty()) parts.push_back("serial " + port.serial);
+    if (port.busy) parts.emplace_back("busy");
+    std::string line = port.name;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        line += (i == 0 ? "  " : ", ") + parts[i];
+    return line;
+}
+
+std::vector<std::string> DescribePorts(std::vector<SerialPortRecord> ports) {
+    sortByName(ports);
+    std::vector<std::string> lines;
+    for (const SerialPortRecord& port : ports)
+        lines.push_back(DescribePort(port));
+    return lines;
+}
+
+QJsonArray PortsToJson(std::vector<SerialPortRecord> ports) {
+    sortByName(ports);
+    QJsonArray array;
+    for (const SerialPortRecord& port : ports) {
+        array.append(QJsonObject{
+            {"name", QString::fromStdString(port.name)},
+            {"path", QString::fromStdString(port.path)},
+            {"description", QString::fromStdString(port.description)},
+            {"manufacturer", QString::fromStdString(port.manufacturer)},
+            {"vid", hexOrNull(port.vid)},
+            {"pid", hexOrNull(port.pid)},
+            {"serial", QString::fromStdString(port.serial)},
+            {"busy", port.busy},
+        });
+    }
+    return array;
+}
+
+} // namespace skarvion
