@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -162,6 +163,17 @@ namespace {
 
 // The lines a run printed on standard error that speak for the program
 // (progress lines are the step texts alone).
+// The bytes of a trace's "sent" lines in order, as it shows them ("2B", or
+// "**" where masked): a frame may be traced over several lines and writes.
+QString sentBytes(const QString& trace) {
+    static const QRegularExpression sent(
+        QStringLiteral("\\bsent  ((?:[0-9A-F*]{2} )*[0-9A-F*]{2})"));
+    QStringList bytes;
+    for (const QString& line : trace.split('\n'))
+        if (const auto m = sent.match(line); m.hasMatch()) bytes << m.captured(1);
+    return bytes.join(' ');
+}
+
 QStringList programLines(const QString& errors) {
     QStringList lines;
     for (const QString& line : errors.split('\n', Qt::SkipEmptyParts))
@@ -273,7 +285,7 @@ TEST_F(CliDeviceCommandsTest, VerifyAfterWriteCatchesADeviceThatStoresSomethingE
     QFile file(trace);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
-    EXPECT_TRUE(text.contains("sent  2B 2B 2B 2B 2B ** ** ** ** ** ** ** ** ** ** **"))
+    EXPECT_TRUE(sentBytes(text).contains("2B 2B 2B 2B 2B " + QStringList(16, "**").join(' ')))
         << "the frame, its digest masked";
     EXPECT_TRUE(text.contains("verify: read the configuration back"));
     EXPECT_TRUE(text.contains("failed: F2_VERIFY_ERR (Inputs[0].ReactionTime"));
