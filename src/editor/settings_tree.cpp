@@ -106,10 +106,10 @@ std::string fill(const std::string& format, const std::string& value) {
     return format;
 }
 
-// "ALARM %s" with "для входа 2", or the panel's fixed caption.
-std::string channelCaption(const char* key, const char* panelCaption, const TreeNode& node,
+// "ALARM %s" with "для входа 2", or the panel's caption.
+std::string channelCaption(const char* key, const char* panelKey, const TreeNode& node,
                            const LanguageTexts& texts) {
-    if (node.input == ArmingRecord) return panelCaption;
+    if (node.input == ArmingRecord) return panelKey ? texts.text(panelKey) : std::string();
     return fill(texts.text(key),
                 fill(texts.text("CAPTIONPAGESMSTEXTEx1"), std::to_string(node.input)));
 }
@@ -307,15 +307,15 @@ enum class CaptionForm {
     NumberedInput,   // the key's text and the input number
     NumberedOutput,  // the key's text and the output number
     InputAfterBlank, // the key's text, a blank and the input number
-    Channel,         // "ALARM %s" with "для входа 2", or the panel's fixed caption
+    Channel,         // "ALARM %s" with "для входа 2", or the panel's caption
     Periodic,        // the key's text naming the periodic test
     Voltage,         // the key's text naming the voltage test
 };
 
 struct Caption {
-    const char* key; // null: `fixed` is the whole caption
+    const char* key;
     CaptionForm form = CaptionForm::Plain;
-    const char* fixed = nullptr; // the panel's caption of a channel node
+    const char* panelKey = nullptr; // the panel's caption of a channel node
 };
 
 // Everything about a node kind. A channel node takes its icon and enabled
@@ -350,13 +350,13 @@ const NodeKindSpec nodeKinds[] = {
 
     {KindInput, {"TREEINPUT", F::NumberedInput}, P::Input, inputIcon, notHandedInputOne},
     {KindSignal, {"TREESIGNAL", F::NumberedInput}, P::InputSignal, always<I::Signal>, notHandedInputOne},
-    {KindInputTime, {"TREETIME", F::Channel, ""}, P::InputTimes, always<I::Time>, notHandedInputOne},
+    {KindInputTime, {"TREETIME", F::Channel}, P::InputTimes, always<I::Time>, notHandedInputOne},
     {KindExtraInfo, {"TREEDOP_PARAM", F::InputAfterBlank}, P::ContactId, contactIdIcon, contactIdEnabled},
     {KindReport, {"TREEREPORT"}, P::InputReport, always<I::Report>, notHandedInputOne, {}, true},
-    {KindClip, {"TREECLIPTEXT", F::Channel, "CLIP "}, P::ClipChannel, ChannelIcon, ChannelState, {O::Input, MethodClip}},
-    {KindData, {"TREEDATATEXT", F::Channel, "DATA "}, P::DataChannel, ChannelIcon, ChannelState, {O::Input, MethodData}},
-    {KindAlarm, {"TREEALARMTEXT", F::Channel, "ALARM "}, P::AlarmChannel, ChannelIcon, ChannelState, {O::Input, MethodAlarm}},
-    {KindSms, {"TREESMSTEXT", F::Channel, "\xD2\xE5\xEA\xF1\xF2 SMS "}, P::SmsChannel, ChannelIcon, ChannelState, {O::Input, MethodSms}}, // "Текст SMS "
+    {KindClip, {"TREECLIPTEXT", F::Channel, "TREE_ARM_CLIP"}, P::ClipChannel, ChannelIcon, ChannelState, {O::Input, MethodClip}},
+    {KindData, {"TREEDATATEXT", F::Channel, "TREE_ARM_DATA"}, P::DataChannel, ChannelIcon, ChannelState, {O::Input, MethodData}},
+    {KindAlarm, {"TREEALARMTEXT", F::Channel, "TREE_ARM_ALARM"}, P::AlarmChannel, ChannelIcon, ChannelState, {O::Input, MethodAlarm}},
+    {KindSms, {"TREESMSTEXT", F::Channel, "TREE_ARM_SMS"}, P::SmsChannel, ChannelIcon, ChannelState, {O::Input, MethodSms}},
 
     {KindOutput, {"TREEOUTPUT", F::NumberedOutput}, P::OutputOverview, always<I::Output>, enabled},
     {KindOutputStart, {"TREEOUTSMODE", F::NumberedOutput}, P::OutputStart, outputStartIcon, notSystemOutput},
@@ -373,7 +373,7 @@ const NodeKindSpec nodeKinds[] = {
     {KindVoltageClip, {"TREECLIPTEXT", F::Voltage}, P::None, ChannelIcon, ChannelState, {O::VoltageTest, MethodClip}},
     {KindVoltageData, {"TREEDATATEXT", F::Voltage}, P::VoltageData, ChannelIcon, ChannelState, {O::VoltageTest, MethodData}},
     {KindVoltageSms, {"TREESMSTEXT", F::Voltage}, P::VoltageSms, ChannelIcon, ChannelState, {O::VoltageTest, MethodSms}},
-    {KindGsmTest, {nullptr, F::Plain, "GSM"}, P::TestInformation, gsmTestIcon, enabled},
+    {KindGsmTest, {"TREE_GSM_TEST"}, P::TestInformation, gsmTestIcon, enabled},
     {KindGsmLevel, {"TREEGSMLEVEL"}, P::GsmLevel, always<I::Gsm>, enabled},
     {KindGsmTime, {"TREEGSMTIME"}, P::GsmTime, always<I::OutputTime>, enabled},
     {KindGsmReports, {"TREEREPGSMTST"}, P::GsmReports, always<I::Report>, enabled, {}, true},
@@ -387,7 +387,7 @@ const NodeKindSpec nodeKinds[] = {
     {KindPeriodicData, {"TREEDATATEXT", F::Periodic}, P::PeriodicData, ChannelIcon, ChannelState, {O::PeriodicTest, MethodData}},
     {KindPeriodicSms, {"TREESMSTEXT", F::Periodic}, P::PeriodicSms, ChannelIcon, ChannelState, {O::PeriodicTest, MethodSms}},
 
-    {KindExternalPanel, {nullptr, F::Plain, "\xC2\xED\xE5\xF8\xED\xFF\xFF \xCA\xCF"}, P::ExternalPanel, always<I::ExternalPanel>, enabled}, // "Внешняя КП"
+    {KindExternalPanel, {"TREE_EXT_PANEL"}, P::ExternalPanel, always<I::ExternalPanel>, enabled},
     {KindPhoneBook, {"TREEPHONE"}, P::PhoneBook, always<I::Phone>, enabled},
     {KindSmsCentre, {"TREESMSCENTRE"}, P::SmsCentre, always<I::Phone>, enabled},
     {KindPin, {"TREEPIN"}, P::Pin, always<I::Pin>, enabled},
@@ -416,7 +416,6 @@ std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
     const NodeKindSpec* entry = findKind(node.kind);
     if (!entry) return {};
     const Caption& caption = entry->caption;
-    if (!caption.key) return caption.fixed;
     switch (caption.form) {
     case CaptionForm::Plain:
         return texts.text(caption.key);
@@ -427,7 +426,7 @@ std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
     case CaptionForm::InputAfterBlank:
         return texts.text(caption.key) + " " + std::to_string(node.input);
     case CaptionForm::Channel:
-        return channelCaption(caption.key, caption.fixed ? caption.fixed : "", node, texts);
+        return channelCaption(caption.key, caption.panelKey, node, texts);
     case CaptionForm::Periodic:
         return withOwner(caption.key, "CAPTIONPAGESMSTEXTEx2", texts);
     case CaptionForm::Voltage:
@@ -457,7 +456,7 @@ std::string NodeShortCaption(const TreeNode& node, const LanguageTexts& texts) {
     const NodeKindSpec* entry = findKind(node.kind);
     if (!entry) return {};
     const Caption& caption = entry->caption;
-    return withoutPlaceholder(caption.key ? texts.text(caption.key) : caption.fixed);
+    return withoutPlaceholder(texts.text(caption.key));
 }
 
 TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& m) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -105,6 +106,25 @@ TEST(SettingsTree, CaptionsFromTheLanguageTexts) {
     EXPECT_EQ(caption(KindPeriodicSms), cp1251("SMS Периодический тест"));
     EXPECT_EQ(caption(KindOutputTimes, 1, 1), cp1251("Временные параметры выхода 1"));
     EXPECT_EQ(caption(KindExternalPanel), cp1251("Внешняя КП"));
+}
+
+// With the English language file no node keeps a Russian caption, and every
+// node has one (Cyrillic letters are the bytes from 0xC0 and Ё, ё in
+// Windows-1251).
+TEST(SettingsTree, EveryCaptionFollowsTheChosenLanguage) {
+    LanguageTexts english;
+    english.applyLanguageFile(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini"), QString());
+    const auto russian = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+        });
+    };
+    for (const TreeNode& node : nodes()) {
+        const std::string caption = NodeCaption(node, english);
+        EXPECT_FALSE(caption.empty()) << "kind " << node.kind << " input " << node.input;
+        EXPECT_FALSE(russian(caption)) << caption;
+    }
 }
 
 TEST(SettingsTree, ChannelNodesFollowTheMethodBits) {

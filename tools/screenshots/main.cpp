@@ -119,7 +119,7 @@ int run(const Options& options) {
     const auto& nodes = SettingsTreeNodes();
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         // A node that is off in the sample, or has no page, shows no page of its own.
-        if (*NodePageName(nodes[i].kind) == '\0') continue;
+        if (NodePage(nodes[i].kind) == PageId::None) continue;
         window.tree()->selectNode(i);
         QApplication::processEvents();
         if (window.tree()->selectedNode() != i) continue;
