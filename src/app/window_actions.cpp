@@ -72,13 +72,11 @@ std::span<const ActionSpec> WindowActions() {
 
 namespace {
 
-// The Edit and View menus keep fixed English captions: the language table has
-// no keys for them.
 // clang-format off
 const MenuSpec menus[] = {
     {MenuId::File, "TBSubmenuItem1", {"LM_FILE__"}},
-    {MenuId::Edit, "TBSubmenuItem2", {nullptr, "Edit"}},
-    {MenuId::View, "TBSubmenuItem5", {nullptr, "View"}},
+    {MenuId::Edit, "TBSubmenuItem2", {"LM_EDIT__"}},
+    {MenuId::View, "TBSubmenuItem5", {"LM_VIEW__"}},
     {MenuId::Options, "TBSubmenuItem6", {"LM_OPTION__"}},
     {MenuId::Tools, "TBSubmenuItem3", {"LM_TOOLS__"}},
     {MenuId::Help, "TBSubmenuItem4", {"LM_HELP__"}},

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -470,6 +471,14 @@ TEST_F(MainWindowTest, EditsOnSeveralPagesUndoToTheOpenedModel) {
     window.action(ActionId::New)->trigger();
     EXPECT_FALSE(window.action(ActionId::Undo)->isEnabled());
     EXPECT_FALSE(window.action(ActionId::Redo)->isEnabled());
+}
+
+// The built-in language is Russian throughout the menu bar.
+TEST_F(MainWindowTest, MenuTitlesAreInTheBuiltInLanguage) {
+    MainWindow window(settings, &dialogs);
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const QAction* menu : window.menuBar()->actions())
+        EXPECT_FALSE(menu->text().contains(latin)) << menu->text().toStdString();
 }
 
 TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
