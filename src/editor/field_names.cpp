@@ -301,10 +301,10 @@ std::optional<FieldPath> parsePath(const QString& path) {
 }
 
 std::optional<FieldNameSpec> findSpec(const FieldPath& path) {
-    for (const FieldNameSpec& spec : fieldNames) {
-        if (spec.record != path.record || path.field != QLatin1String(spec.field)) continue;
-        if (spec.onlyRecord != 0 && spec.onlyRecord != path.index + 1) continue;
-        return spec;
+    for (const FieldNameSpec& entry : fieldNames) {
+        if (entry.record != path.record || path.field != QLatin1String(entry.field)) continue;
+        if (entry.onlyRecord != 0 && entry.onlyRecord != path.index + 1) continue;
+        return entry;
     }
     for (const ClipOwner& owner : clipOwners) {
         if (owner.record != path.record || !path.field.startsWith(QLatin1String(owner.prefix)))
@@ -353,12 +353,12 @@ int findNode(int kind, Record record, int number) {
 
 // The node of the field's page; the node of its record when that page has
 // no node for this record (the times of the arming record).
-int nodeOf(const FieldNameSpec& spec, const FieldPath& path) {
+int nodeOf(const FieldNameSpec& entry, const FieldPath& path) {
     // The phone book is one node for all its entries.
     const int number = path.record == Record::Phone ? 0
                        : path.index >= 0            ? path.index + 1
-                                                    : spec.owner;
-    if (const int node = findNode(spec.kind, path.record, number); node >= 0) return node;
+                                                    : entry.owner;
+    if (const int node = findNode(entry.kind, path.record, number); node >= 0) return node;
     switch (path.record) {
     case Record::Input:
         return number == ArmingRecord ? findNode(KindWorkMode, Record::Top, 0)
@@ -382,22 +382,22 @@ QString nodePath(int index, const LanguageTexts& texts) {
     return parts.join(QString::fromUtf8(NameSeparator));
 }
 
-QString elementName(const FieldNameSpec& spec, int element) {
-    if (spec.elements == Elements::Priorities && element < 4)
+QString elementName(const FieldNameSpec& entry, int element) {
+    if (entry.elements == Elements::Priorities && element < 4)
         return QString::fromLatin1(priorityNames[element]);
     return QString::number(element + 1);
 }
 
-QString captionOf(const FieldNameSpec& spec, const FieldPath& path, const LanguageTexts& texts) {
-    const Caption& c = spec.caption;
+QString captionOf(const FieldNameSpec& entry, const FieldPath& path, const LanguageTexts& texts) {
+    const Caption& c = entry.caption;
     QString caption = c.key         ? captionText(texts, c.key)
                       : c.fixed     ? QString::fromLatin1(c.fixed)
                       : c.technical ? path.field
                                     : QString();
     if (c.number) caption += QLatin1Char(' ') + QString::number(c.number);
     if (path.element >= 0)
-        caption +=
-            (caption.isEmpty() ? QString() : QStringLiteral(" ")) + elementName(spec, path.element);
+        caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) +
+                   elementName(entry, path.element);
     if (c.detail) caption += QString::fromUtf8(NameSeparator) + captionText(texts, c.detail);
     return caption;
 }
@@ -425,21 +425,21 @@ QString halfSecondsText(long long value, const LanguageTexts& texts) {
            captionText(texts, "LIST_TIME_VAL4");
 }
 
-QString choiceText(const FieldNameSpec& spec, long long value, const LanguageTexts& texts) {
-    const long long index = value - spec.first;
-    if (index < 0 || index >= static_cast<long long>(spec.choices.size()))
+QString choiceText(const FieldNameSpec& entry, long long value, const LanguageTexts& texts) {
+    const long long index = value - entry.first;
+    if (index < 0 || index >= static_cast<long long>(entry.choices.size()))
         return QString::number(value);
-    const char* choice = spec.choices[static_cast<std::size_t>(index)];
-    return spec.format == Format::FixedChoice ? QString::fromLatin1(choice)
-                                              : captionText(texts, choice);
+    const char* choice = entry.choices[static_cast<std::size_t>(index)];
+    return entry.format == Format::FixedChoice ? QString::fromLatin1(choice)
+                                               : captionText(texts, choice);
 }
 
-QString numberText(const FieldNameSpec& spec, long long value, const LanguageTexts& texts) {
+QString numberText(const FieldNameSpec& entry, long long value, const LanguageTexts& texts) {
     const QString number = QString::number(value);
     const auto flag = [&](const char* on, const char* off) {
         return value == 1 ? captionText(texts, on) : value == 0 ? captionText(texts, off) : number;
     };
-    switch (spec.format) {
+    switch (entry.format) {
     case Format::OnOff:
         return flag("REP_OUTENVAL1", "REP_OUTENVAL2");
     case Format::OffOn:
@@ -461,9 +461,9 @@ QString numberText(const FieldNameSpec& spec, long long value, const LanguageTex
                captionText(texts, "LIST_TIME_VAL4");
     case Format::Choice:
     case Format::FixedChoice:
-        return choiceText(spec, value, texts);
+        return choiceText(entry, value, texts);
     case Format::KeyPerValue: {
-        const std::string valueKey = spec.keyPrefix + number.toStdString();
+        const std::string valueKey = entry.keyPrefix + number.toStdString();
         return languageKeyIndex(valueKey) ? captionText(texts, valueKey.c_str()) : number;
     }
     case Format::Number:
@@ -483,25 +483,25 @@ QString FieldName::text() const {
 
 FieldName NameField(const QString& path, const LanguageTexts& texts) {
     const auto parsed = parsePath(path);
-    const auto spec = parsed ? findSpec(*parsed) : std::nullopt;
-    if (!spec) return {-1, QString(), path};
+    const auto entry = parsed ? findSpec(*parsed) : std::nullopt;
+    if (!entry) return {-1, QString(), path};
     FieldName name;
-    name.node = nodeOf(*spec, *parsed);
+    name.node = nodeOf(*entry, *parsed);
     name.nodePath = nodePath(name.node, texts);
     if (parsed->record == Record::Phone)
         name.nodePath += QString::fromUtf8(NameSeparator) + captionText(texts, "U3_PHONE") +
                          QLatin1Char(' ') + QString::number(parsed->index + 1);
-    name.caption = captionOf(*spec, *parsed, texts);
+    name.caption = captionOf(*entry, *parsed, texts);
     return name;
 }
 
 QString FieldValueText(const QString& path, const QString& value, const LanguageTexts& texts) {
-    const auto spec = findSpec(path);
-    if (!spec) return value;
-    if (spec->format == Format::Text) return decodeJsonText(value);
+    const auto entry = findSpec(path);
+    if (!entry) return value;
+    if (entry->format == Format::Text) return decodeJsonText(value);
     bool isNumber = false;
     const long long number = value.toLongLong(&isNumber);
-    return isNumber ? numberText(*spec, number, texts) : value;
+    return isNumber ? numberText(*entry, number, texts) : value;
 }
 
 QString DescribeFieldChange(const FieldChange& change, const LanguageTexts& texts) {
