@@ -38,12 +38,16 @@ int lineCount(const QByteArray& text) {
 }
 
 // A run may take no more memory than this: an input without end would need
-// more, and ends in a crash instead of eating the machine's memory.
-void limitMemory(QProcess& process) {
+// more, and ends in a crash instead of eating the machine's memory. Under
+// AddressSanitizer the program cannot start with a data limit (its shadow
+// memory counts as data); there the refusals alone show the bound.
+void limitMemory([[maybe_unused]] QProcess& process) {
+#ifndef __SANITIZE_ADDRESS__
     process.setChildProcessModifier([] {
         const rlimit limit{512u << 20, 512u << 20};
         ::setrlimit(RLIMIT_DATA, &limit);
     });
+#endif
 }
 
 // A named pipe with a thread at its far end.

@@ -213,9 +213,12 @@ TEST_F(CliDeviceCommandsTest, EveryReadFaultIsOneLineNamingThePortAndTheStep) {
             << run.errors.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer's own memory would hide the growth this looks for.
     rusage children{};
     ::getrusage(RUSAGE_CHILDREN, &children);
     EXPECT_LT(children.ru_maxrss, 100 * 1024) << "kilobytes at the most of any run";
+#endif
 }
 
 TEST_F(CliDeviceCommandsTest, EveryWriteFaultIsOneLineNamingThePortAndTheStep) {
