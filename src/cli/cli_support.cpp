@@ -65,7 +65,7 @@ bool isText(const QByteArray& bytes) {
 } // namespace
 
 int fail(int code, const QString& message) {
-    std::fprintf(stderr, "skarvion-cli: %s\n", oneLine(message).toLocal8Bit().constData());
+    std::fprintf(stderr, "skarvion-cli: %s\n", oneLine(message).toUtf8().constData());
     return code;
 }
 
@@ -84,7 +84,7 @@ int failLoading(const LoadFailure& failure) {
 }
 
 void warn(const QString& message) {
-    std::fprintf(stderr, "skarvion-cli: warning: %s\n", oneLine(message).toLocal8Bit().constData());
+    std::fprintf(stderr, "skarvion-cli: warning: %s\n", oneLine(message).toUtf8().constData());
 }
 
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,

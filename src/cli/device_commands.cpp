@@ -86,7 +86,7 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
                    const TerminalTransferView& view) {
     switch (result.outcome) {
     case TransferOutcome::Success:
-        std::fprintf(stderr, "%s\n", view.closingText().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", view.closingText().toUtf8().constData());
         return ExitSuccess;
     case TransferOutcome::Cancelled:
         return fail(ExitFailed, command + ": cancelled, nothing was sent");

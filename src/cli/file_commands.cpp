@@ -105,7 +105,7 @@ int commandVerify(const QStringList& arguments) {
     const QString path = parser.positionalArguments().first();
     const auto loaded = LoadConfiguration(path, ConfigurationFileKind::Project);
     if (!loaded.ok()) return fail(ExitFailed, loaded.failure());
-    printOut((path + ": OK\n").toLocal8Bit());
+    printOut((path + ": OK\n").toUtf8());
     return ExitSuccess;
 }
 

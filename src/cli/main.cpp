@@ -12,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace skarvion::cli {
@@ -102,8 +103,11 @@ std::span<const CliCommand> Commands() {
 int main(int argc, char* argv[]) {
     using namespace skarvion::cli;
 #ifdef Q_OS_WIN
-    // Outputs are the same bytes as on other systems: no CR before each LF.
+    // Outputs and messages are the same bytes as on other systems: UTF-8, no
+    // CR before each LF; a console shows them as UTF-8.
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
 #endif
     keepRunningWhenTheReaderQuits();
     if (!argumentsAreText(argc, argv)) return ExitBadInput;

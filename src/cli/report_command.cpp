@@ -24,7 +24,7 @@ const QCommandLineOption LanguageOption("language", "Texts from a language file.
 // messages and lets only Qt's errors through.
 void keepErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "skarvion-cli: %s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "skarvion-cli: %s\n", message.toUtf8().constData());
 }
 
 } // namespace

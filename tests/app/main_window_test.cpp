@@ -551,6 +551,10 @@ TEST_F(MainWindowTest, AboutShowsTheAboutBox) {
 }
 
 TEST_F(MainWindowTest, PrintSetupChoosesThePageThatPrintUses) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP()
+        << "Windows shows its own page setup and print dialogs, which a test cannot fill in";
+#endif
     MainWindow window(settings, &dialogs);
     QPrinter& printer = window.reportPrinter().printer();
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);

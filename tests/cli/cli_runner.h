@@ -4,6 +4,7 @@
 // also its home for preferences and data, so a run never touches the user's.
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,14 @@ struct CliRun {
     QByteArray out;
     QByteArray err;
 };
+
+#ifdef SKARVION_LANG_SOURCE_DIR
+// The shipped English language file by a path that a run finds from its own
+// working folder (on Windows a path without a drive names the folder's drive).
+inline QString EnglishLanguageFile() {
+    return QFileInfo(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini")).absoluteFilePath();
+}
+#endif
 
 class CliRunner {
   public:

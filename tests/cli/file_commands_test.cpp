@@ -12,6 +12,7 @@
 using namespace skarvion;
 using skarvion::testing::CliRun;
 using skarvion::testing::CliRunner;
+using skarvion::testing::EnglishLanguageFile;
 
 namespace {
 
@@ -144,8 +145,8 @@ TEST_F(CliFileCommands, DiffWithLabelsNamesFieldsAsTheWindowDoes) {
                                 "Вход 2 › Способ отправки отчета › SMS › Номер телефона 2: "
                                 "Телефон 3 ≠ нет\n"));
 
-    const auto english = cli.run({"diff", "a.json", "b.json", "--labels", "--language",
-                                  SKARVION_LANG_SOURCE_DIR "/English.ini"});
+    const auto english =
+        cli.run({"diff", "a.json", "b.json", "--labels", "--language", EnglishLanguageFile()});
     EXPECT_TRUE(QString::fromUtf8(english.out)
                     .startsWith(QString::fromUtf8("Input 2 › Times › Alarm delay: ")))
         << english.out.toStdString();

@@ -22,6 +22,7 @@
 
 using namespace skarvion;
 using skarvion::testing::CliRunner;
+using skarvion::testing::EnglishLanguageFile;
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(CliJournal, JsonNamesEveryField) {
 TEST_F(CliJournal, TextListingShowsLocalTimeAndTheResultInWords) {
     record(JournalOperation::Write, "4711", 1);
     record(JournalOperation::Read, "0815", 2, "F2_DEVICE_N_LINK");
-    const auto run = cli.run({"journal", "--language", SKARVION_LANG_SOURCE_DIR "/English.ini"});
+    const auto run = cli.run({"journal", "--language", EnglishLanguageFile()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);

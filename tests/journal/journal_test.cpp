@@ -158,7 +158,9 @@ TEST(Journal, FileIsMadeOnFirstRecordingForItsOwnerOnlyWithWriteAheadLog) {
     for (const QString& file : {settings.file, settings.file + "-wal"}) {
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0) << file.toStdString();
+#ifndef Q_OS_WIN // Windows keeps who may read a file in its access lists, not in mode bits
         EXPECT_EQ(status.st_mode & 0777, 0600u) << file.toStdString();
+#endif
     }
     RawConnection raw(settings.file);
     EXPECT_EQ(raw.value("PRAGMA journal_mode").toString(), "wal");

@@ -104,8 +104,10 @@ TEST_F(ConfigurationLoadingTest, EachFailureSaysWhyAndNamesTheFile) {
          Reason::Unreadable, "MESSAGE_NOT_FIND_F", "", ""},
         {"folder as project file", dir.filePath("folder.SK2050"), ConfigurationFileKind::Project,
          Reason::Unreadable, "", "", "is a folder"},
+#ifndef Q_OS_WIN // no endless device file there
         {"endless project file", "/dev/zero", ConfigurationFileKind::Project, Reason::Rejected, "",
          "", "larger than a project file can be"},
+#endif
         {"not a project file", write("text.SK2050", "SK3X5CR"), ConfigurationFileKind::Project,
          Reason::Rejected, "MESSAGE_FALSE_FORMAT_F", "", ""},
         {"damaged project file", write("damaged.SK2050", damaged), ConfigurationFileKind::Project,
@@ -114,8 +116,10 @@ TEST_F(ConfigurationLoadingTest, EachFailureSaysWhyAndNamesTheFile) {
          Reason::Unreadable, "", "", "no such file"},
         {"folder as JSON", dir.filePath("folder.json"), ConfigurationFileKind::Json,
          Reason::Unreadable, "", "", "is a folder"},
+#ifndef Q_OS_WIN
         {"endless JSON", "/dev/zero", ConfigurationFileKind::Json, Reason::Rejected, "", "",
          "larger than a JSON configuration can be"},
+#endif
         {"malformed JSON", write("cut.json", R"({"Inputs": )"), ConfigurationFileKind::Json,
          Reason::InvalidJson, "", "", "malformed JSON"},
         {"bad JSON field", write("bad.json", R"({"Inputs": [{}, {"ReactionTime": 256}]})"),
