@@ -24,6 +24,11 @@ Answer MessageBoxDialogs::ask(Question question, const QString& caption, const Q
                                      QMessageBox::No) == QMessageBox::Yes
                    ? Answer::Yes
                    : Answer::No;
+    case Question::OverwriteChanged:
+        return QMessageBox::warning(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes
+                   ? Answer::Yes
+                   : Answer::No;
     case Question::Replace:
         return QMessageBox::warning(parent_, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
                                     QMessageBox::Cancel) == QMessageBox::Ok

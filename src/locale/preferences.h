@@ -34,6 +34,10 @@ class Preferences {
     static inline const QString VerifyAfterWrite = QStringLiteral("VerifyAfterWrite");
     // The adapter behind CPUPort ("usb:vid:pid[:serial]"), so the choice follows it.
     static inline const QString CpuPortIdentity = QStringLiteral("CPUPortIdentity");
+    // The main window's place and size ("x,y,width,height") and the width of
+    // its settings tree.
+    static inline const QString WindowPlacement = QStringLiteral("WindowPlacement");
+    static inline const QString TreePaneWidth = QStringLiteral("TreePaneWidth");
 
     // At most this many recent files are stored ("File1".."File16").
     static constexpr int MaxRecentFiles = 16;
@@ -94,7 +98,14 @@ class Preferences {
     // an earlier list comes back.
     void saveRecentFiles(const std::vector<QString>& files, int maxItems);
 
-    void sync() { settings_.sync(); }
+    // Writes what changed and reads what others wrote since; false when the
+    // preferences could not be written (a read-only home, a full disk).
+    bool sync() {
+        settings_.sync();
+        return settings_.status() != QSettings::AccessError;
+    }
+    // Where the preferences are kept, as the user would look for them.
+    QString location() const { return settings_.fileName(); }
 
   private:
     QSettings& settings_;

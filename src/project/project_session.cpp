@@ -2,7 +2,9 @@
 
 #include "locale/failure_message.h"
 #include "model/model_operations.h"
+#include "project/save_leftovers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -73,8 +75,16 @@ QString ProjectSession::shownFileName(bool withFolder) const {
 }
 
 QString ProjectSession::windowTitle() const {
-    const QString title = "Skarvion PRO [" + shownFileName(false) + "]";
+    const QString title = "Skarvion PRO [" + shownFileName(false) + "]" + (modified() ? "*" : "");
     return shortTitle_ ? title : title + "  v" + ProgramVersion;
+}
+
+QString ProjectSession::saveDirectory() const {
+    if (fileName_ != UntitledName) {
+        const QString folder = QFileInfo(fileName_).absolutePath();
+        if (QFileInfo(folder).isDir()) return folder;
+    }
+    return dialogDirectory;
 }
 
 QString ProjectSession::saveQuestionText(const QString& separator) const {
@@ -101,6 +111,7 @@ void ProjectSession::resetProject() {
     takeAsSaved();
     history_.reset(model_);
     fileName_ = UntitledName;
+    stamp_.reset();
 }
 
 bool ProjectSession::newProject() {
@@ -112,6 +123,9 @@ bool ProjectSession::newProject() {
 }
 
 bool ProjectSession::readFile(const QString& path) {
+    // Taken before reading: a change made meanwhile is asked about at the
+    // next save rather than overwritten.
+    const auto stamp = StampOf(path);
     ConfigurationModel opened = model_;
     const Status result = ReadProjectFile(path, opened);
     if (!result.ok()) {
@@ -122,6 +136,7 @@ bool ProjectSession::readFile(const QString& path) {
     takeAsSaved();
     history_.reset(model_);
     fileName_ = path;
+    stamp_ = stamp;
     dialogDirectory = QFileInfo(path).absolutePath();
     return true;
 }
@@ -176,7 +191,7 @@ bool ProjectSession::save() {
 }
 
 bool ProjectSession::saveAs() {
-    const auto chosen = dialogs_.chooseFileToSave(dialogDirectory, true);
+    const auto chosen = dialogs_.chooseFileToSave(saveDirectory(), true);
     if (!chosen) return false;
     dialogDirectory = QFileInfo(*chosen).absolutePath();
     return saveTo(*chosen, false);
@@ -186,8 +201,12 @@ bool ProjectSession::saveAs() {
 // failed save leaves the project under its old name.
 bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
     path = withProjectExtension(path);
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-        dialogs_.showError(text("MESSAGE_ERR_FILE_PATH"));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        // A folder removed, renamed or on a drive no longer there: say which,
+        // and how to keep the work.
+        dialogs_.showError(
+            text("MESSAGE_FOLDER_MISSING").arg(QDir::toNativeSeparators(folder), saveAsCommand()));
         return false;
     }
     if (askBeforeReplacing && QFileInfo::exists(path)) {
@@ -197,17 +216,33 @@ bool ProjectSession::saveTo(QString path, bool askBeforeReplacing) {
             Answer::Yes)
             return false;
     }
+    if (!mayReplace(path)) return false;
+    RemoveSaveLeftovers(path, QDateTime::currentDateTimeUtc());
     const Status result = WriteProjectFile(path, model_);
     if (!result.ok()) {
         dialogs_.showError(FailureMessage(result.failure(), texts_));
         return false;
     }
+    stamp_ = StampOfBytes(ProjectFileBytes(model_));
     fileName_ = path;
     takeAsSaved();
     // Typing after a save is a step of its own, so Undo stops at the saved model.
     history_.seal();
     shortTitle_ = false;
     return true;
+}
+
+bool ProjectSession::mayReplace(const QString& path) {
+    if (path != fileName_ || ChangeSince(stamp_, StampOf(path)) != DiskChange::Changed) return true;
+    const QString question =
+        text("MESSAGE_FILE_CHANGED").arg(QDir::toNativeSeparators(path), saveAsCommand());
+    return dialogs_.ask(Question::OverwriteChanged, text("MESSAGE_MEGA_CAPTION_QWEST"), question) ==
+           Answer::Yes;
+}
+
+// The Save As command as its menu names it.
+QString ProjectSession::saveAsCommand() const {
+    return text("LM_FILE_A_SAVEAS").remove('&').trimmed();
 }
 
 bool ProjectSession::close() {

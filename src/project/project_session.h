@@ -15,6 +15,7 @@
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
 #include "model/model_change.h"
+#include "project/file_stamp.h"
 #include "project/project_file.h"
 #include "project/undo_history.h"
 
@@ -35,6 +36,9 @@ enum class Question {
     CloseProgram, // Yes, No
     Replace,      // OK (Yes), Cancel
     ResetPages,   // Yes, No (No by default): a change that resets what pages hold
+    // Yes, No (No by default): the file changed on disk since it was opened
+    // or saved here; Yes replaces it.
+    OverwriteChanged,
 };
 
 class ShellDialogs {
@@ -74,11 +78,14 @@ class ProjectSession {
     void sealUndoStep() { history_.seal(); }
 
     // "Skarvion PRO [name]  v6.2x", or without the version after a project
-    // was opened from the command line.
+    // was opened from the command line; a "*" after "]" while modified.
     QString windowTitle() const;
 
-    // Initial directory of the open and save dialogs.
+    // Initial directory of the open and save dialogs: the working folder.
     QString dialogDirectory;
+    // Where Save As and exports start: the open project's folder while it
+    // exists, else dialogDirectory.
+    QString saveDirectory() const;
 
     // Extensions other than ".SK2050" that registered device models use.
     std::function<bool(const QString& extension)> isDeviceModelExtension;
@@ -100,6 +107,10 @@ class ProjectSession {
     QString shownFileName(bool withFolder) const;
     bool readFile(const QString& path);
     bool saveTo(QString path, bool askBeforeReplacing);
+    // Whether the file may be replaced: it holds what this session last
+    // opened or saved there, or the user says to replace the other change.
+    bool mayReplace(const QString& path);
+    QString saveAsCommand() const;
     // Offers to save unsaved changes; false when the user cancels or saving fails.
     bool settleUnsavedChanges(const QString& separator);
     void resetProject();
@@ -111,6 +122,8 @@ class ProjectSession {
     ConfigurationModel saved_;
     UndoHistory history_;
     QString fileName_ = UntitledName;
+    // The project file as opened or saved last; nothing while untitled.
+    std::optional<FileStamp> stamp_;
     bool shortTitle_ = false;
 };
 

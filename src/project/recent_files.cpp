@@ -13,13 +13,28 @@ void RecentFiles::load(const Preferences& preferences,
     std::erase_if(files_, [&](const QString& path) { return !fileExists(path); });
 }
 
+std::vector<QString> MergeRecentFiles(const QString& currentFile,
+                                      const std::vector<QString>& stored,
+                                      const std::vector<QString>& known, int maxItems) {
+    std::vector<QString> merged;
+    const auto add = [&](const QString& path) {
+        // A project already listed keeps its first place instead of appearing twice.
+        if (path.isEmpty() || std::find(merged.begin(), merged.end(), path) != merged.end()) return;
+        merged.push_back(path);
+    };
+    if (currentFile != UntitledName) add(currentFile);
+    for (const QString& path : stored)
+        add(path);
+    for (const QString& path : known)
+        add(path);
+    if (static_cast<int>(merged.size()) > std::max(0, maxItems))
+        merged.resize(static_cast<std::size_t>(std::max(0, maxItems)));
+    return merged;
+}
+
 void RecentFiles::save(Preferences& preferences, const QString& currentFile) {
-    if (!currentFile.isEmpty() && currentFile != UntitledName) {
-        // A project already listed moves to the top instead of appearing twice.
-        std::erase(files_, currentFile);
-        if (static_cast<int>(files_.size()) >= maxItems_ && !files_.empty()) files_.pop_back();
-        files_.insert(files_.begin(), currentFile);
-    }
+    preferences.sync(); // what another window stored since this one read the list
+    files_ = MergeRecentFiles(currentFile, preferences.recentFiles(maxItems_), files_, maxItems_);
     preferences.saveRecentFiles(files_, maxItems_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model_fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,11 +114,121 @@ TEST_F(ProjectSessionTest, ReplacingAFileChosenForANewProjectIsAskedFirst) {
     EXPECT_EQ(QFile(path("a.SK2050")).size(), 937);
 }
 
+// The message names the missing folder and the command that keeps the work.
 TEST_F(ProjectSessionTest, SaveIntoAMissingFolderReportsThePath) {
     dialogs.files = {path("nowhere/a.SK2050")};
     EXPECT_FALSE(session.save());
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("Папка файла не существует!"));
+    EXPECT_TRUE(dialogs.errors[0].contains(QDir::toNativeSeparators(path("nowhere"))))
+        << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromUtf8("«Сохранить как ...»")));
+
+    // A project whose folder went away after it was opened is told the same.
+    QDir(path("site")).mkpath(".");
+    dialogs.files = {path("site/a.SK2050")};
+    ASSERT_TRUE(session.save());
+    ASSERT_TRUE(QDir(path("site")).removeRecursively());
+    edit();
+    EXPECT_FALSE(session.save());
+    ASSERT_EQ(dialogs.errors.size(), 2u);
+    EXPECT_TRUE(dialogs.errors[1].contains(QDir::toNativeSeparators(path("site"))));
+    EXPECT_TRUE(session.modified());
+}
+
+TEST_F(ProjectSessionTest, TitleMarksUnsavedChanges) {
+    EXPECT_FALSE(session.windowTitle().contains('*'));
+    edit();
+    EXPECT_EQ(session.windowTitle(), QString::fromUtf8("Skarvion PRO [Без имени]*  v6.2x"));
+    session.undo(); // back at the saved model
+    EXPECT_FALSE(session.windowTitle().contains('*'));
+    session.redo();
+    dialogs.files = {path("site.SK2050")};
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(session.windowTitle(), "Skarvion PRO [site.SK2050]  v6.2x");
+
+    ASSERT_TRUE(session.openFromCommandLine(path("site.SK2050")));
+    session.commitEdit([](ConfigurationModel& m) { m.input(1).ReactionTime = 5; });
+    EXPECT_EQ(session.windowTitle(), "Skarvion PRO [site.SK2050]*");
+}
+
+// Save As starts beside the open project; an untitled project, or one whose
+// folder is gone, starts in the working folder.
+TEST_F(ProjectSessionTest, SaveAsStartsInTheProjectsFolder) {
+    session.dialogDirectory = path("work");
+    EXPECT_EQ(session.saveDirectory(), path("work"));
+    QDir(path("site")).mkpath(".");
+    dialogs.files = {path("site/a.SK2050")};
+    ASSERT_TRUE(session.saveAs());
+    session.dialogDirectory = path("work"); // the settings chose it again
+    EXPECT_EQ(session.saveDirectory(), path("site"));
+    ASSERT_TRUE(QDir(path("site")).removeRecursively());
+    EXPECT_EQ(session.saveDirectory(), path("work"));
+}
+
+// Another window or the command-line tool changed the file since it was
+// opened here: the save asks before replacing that change.
+TEST_F(ProjectSessionTest, SaveAsksBeforeOverwritingAChangeOnDisk) {
+    ConfigurationModel theirs = StartupModel();
+    theirs.input(1).ReactionTime = 12;
+    const QString site = path("site.SK2050");
+    ASSERT_TRUE(WriteProjectFile(site, StartupModel()).ok());
+    ASSERT_TRUE(session.openFromCommandLine(site));
+    const auto setDelay = [this](int value) {
+        session.commitEdit([value](ConfigurationModel& m) { m.input(2).ReactionTime = value; });
+    };
+    setDelay(70);
+
+    // Written again with the same bytes: nothing to lose, no question.
+    ASSERT_TRUE(WriteProjectFile(site, StartupModel()).ok());
+    ASSERT_TRUE(session.save());
+    EXPECT_TRUE(dialogs.asked.empty());
+
+    ASSERT_TRUE(WriteProjectFile(site, theirs).ok());
+    setDelay(77);
+    dialogs.answers = {Answer::No};
+    EXPECT_FALSE(session.save());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].question, Question::OverwriteChanged);
+    EXPECT_TRUE(dialogs.asked[0].text.contains(QDir::toNativeSeparators(site)));
+    ConfigurationModel onDisk = StartupModel();
+    ASSERT_TRUE(ReadProjectFile(site, onDisk).ok());
+    EXPECT_EQ(onDisk.input(1).ReactionTime, 12); // their change stays
+    EXPECT_TRUE(session.modified());
+
+    // Closing offers to save; the refused overwrite keeps the project open.
+    dialogs.answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(session.closeQuery());
+
+    dialogs.answers = {Answer::Yes};
+    ASSERT_TRUE(session.save());
+    ASSERT_TRUE(ReadProjectFile(site, onDisk).ok());
+    EXPECT_EQ(onDisk.input(2).ReactionTime, 77);
+    // What this window wrote is what it knows now: the next save asks nothing.
+    setDelay(78);
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(dialogs.asked.size(), 4u);
+
+    // A file deleted meanwhile is simply written again.
+    ASSERT_TRUE(QFile::remove(site));
+    setDelay(79);
+    ASSERT_TRUE(session.save());
+    EXPECT_TRUE(QFile::exists(site));
+    EXPECT_EQ(dialogs.asked.size(), 4u);
+}
+
+// A save cut short earlier left its temporary file; the next save removes it.
+TEST_F(ProjectSessionTest, SaveRemovesOldLeftoversOfEarlierSaves) {
+    const QString leftover = path("site.SK2050.aBcDeF");
+    QFile file(leftover);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("SK3X5CR");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    dialogs.files = {path("site.SK2050")};
+    ASSERT_TRUE(session.save());
+    EXPECT_FALSE(QFile::exists(leftover));
 }
 
 TEST_F(ProjectSessionTest, OpenReplacesTheModelOnlyOnSuccess) {

@@ -66,3 +66,36 @@ TEST_F(RecentFilesTest, ListSizeLimitsTheEntries) {
     load(other);
     EXPECT_EQ(other.maxItems(), RecentFiles::DefaultMaxItems);
 }
+
+// Two windows end one after the other: the second keeps what the first stored.
+TEST_F(RecentFilesTest, AWindowEndingKeepsWhatAnotherStoredMeanwhile) {
+    preferences.saveRecentFiles({"/x", "/y"}, 4);
+    existing = {"/x", "/y", "/z", "/w"};
+    RecentFiles first;
+    RecentFiles second;
+    load(first);
+    load(second);
+    first.save(preferences, "/z");
+    second.save(preferences, "/w");
+    EXPECT_EQ(preferences.recentFiles(4), (std::vector<QString>{"/w", "/z", "/x", "/y"}));
+}
+
+TEST_F(RecentFilesTest, MergingPutsTheProjectFirstAndEachPathOnce) {
+    struct Case {
+        const char* what;
+        QString current;
+        std::vector<QString> stored;
+        std::vector<QString> known;
+        int maxItems;
+        std::vector<QString> merged;
+    };
+    const Case cases[] = {
+        {"untitled adds nothing", "Untitled", {"/a"}, {"/b"}, 4, {"/a", "/b"}},
+        {"current moves to the top", "/b", {"/a", "/b"}, {"/a", "/b"}, 4, {"/b", "/a"}},
+        {"stored before known", "/c", {"/s"}, {"/k"}, 4, {"/c", "/s", "/k"}},
+        {"cut to the size", "/c", {"/a", "/b"}, {"/d"}, 2, {"/c", "/a"}},
+        {"no room at all", "/c", {"/a"}, {}, 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MergeRecentFiles(c.current, c.stored, c.known, c.maxItems), c.merged) << c.what;
+}
