@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/window_actions.h"
+#include "app/window_placement.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/audio_dialog.h"
 #include "dialogs/help_files.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -47,6 +49,11 @@ namespace {
 
 constexpr int MinimumWidth = 660;
 constexpr int MinimumHeight = 480;
+constexpr QSize FirstSize(900, 640);
+// The page area keeps at least this share of the window when the tree is
+// sized for its captions, and this width when it is sized by the user.
+constexpr int PageSharePercent = 55;
+constexpr int MinimumPageWidth = 240;
 
 QIcon actionIcon(const ActionSpec& entry) {
     return entry.icon == NoIcon ? QIcon() : QApplication::style()->standardIcon(entry.icon);
@@ -72,13 +79,12 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
       context_{session_.model(), texts_,
                [this](const ModelChange& change, ChangeSource source, const ChangeOrigin& origin) {
                    const bool changed = session_.commitEdit(change, source, origin);
-                   updateHistoryActions();
+                   updateEditState();
                    return changed;
                }} {
     setObjectName("ApplicationForm");
     qtTranslation_.follow(texts_.locale());
-    setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(900, 640);
+    placeWindow();
     context_.treeStatesChanged = [this] { tree_->refresh(); };
     context_.askYesNo = [this](const char* questionKey) {
         return this->dialogs().ask(Question::ResetPages,
@@ -149,15 +155,55 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
 MainWindow::~MainWindow() {
     delete journalWindow_; // its table reads through the journal's connection
     port_->close();
-    recent_.save(preferences_, session_.fileName());
-    preferences_.setWorkPath(session_.dialogDirectory);
-    preferences_.sync();
+    storeWindowState();
     delete editCommands_;
     delete takeCentralWidget();
     delete about_;
     delete audio_;
     delete transfer_;
     delete options_;
+}
+
+// The first window fits the screen it opens on; a remembered place on a
+// monitor no longer there, or too large for this screen, is brought onto it.
+void MainWindow::placeWindow() {
+    const QScreen* shownOn = screen();
+    const QRect available = shownOn ? shownOn->availableGeometry() : QRect(QPoint(), FirstSize);
+    setMinimumSize(QSize(MinimumWidth, MinimumHeight).boundedTo(available.size()));
+    const auto remembered =
+        ParsePlacement(preferences_.readString(Preferences::WindowPlacement).value_or(QString()));
+    setGeometry(FitOnScreen(remembered.value_or(QRect(QPoint(), FirstSize)), remembered.has_value(),
+                            available));
+}
+
+// The tree starts as wide as its longest caption (the page area keeping
+// most of the window), or as the user left it.
+void MainWindow::sizeTreePane() {
+    const int remembered = preferences_.readInteger(Preferences::TreePaneWidth).value_or(0);
+    const int total = width();
+    const int treeWidth =
+        remembered > 0 ? std::min(remembered, total - MinimumPageWidth)
+                       : std::min(tree_->captionsWidth(), total * (100 - PageSharePercent) / 100);
+    splitter_->setSizes({treeWidth, total - treeWidth});
+}
+
+void MainWindow::storeWindowState() {
+    recent_.save(preferences_, session_.fileName());
+    preferences_.setWorkPath(session_.dialogDirectory);
+    if (treePaneSized_) {
+        preferences_.writeInteger(Preferences::TreePaneWidth, splitter_->sizes().value(0));
+        preferences_.writeString(Preferences::WindowPlacement, PlacementText(normalGeometry()));
+    }
+    keepPreferences();
+}
+
+// Preferences that cannot be written (a read-only home, a full disk) are
+// told once; the program goes on without keeping them.
+void MainWindow::keepPreferences() {
+    if (preferences_.sync() || preferencesProblemTold_) return;
+    preferencesProblemTold_ = true;
+    dialogs().showError(uiText(texts_, "MESSAGE_PREFS_NOT_KEPT")
+                            .arg(QDir::toNativeSeparators(preferences_.location())));
 }
 
 void MainWindow::createActions() {
@@ -204,15 +250,15 @@ void MainWindow::createToolBars() {
 }
 
 void MainWindow::createCentralArea() {
-    auto* splitter = new QSplitter(this);
-    splitter->setObjectName("Panel1");
-    tree_ = new SettingsTreeView(context_, splitter);
-    pages_ = new PageArea(context_, splitter);
-    splitter->addWidget(tree_);
-    splitter->addWidget(pages_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 620});
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(this);
+    splitter_->setObjectName("Panel1");
+    tree_ = new SettingsTreeView(context_, splitter_);
+    pages_ = new PageArea(context_, splitter_);
+    splitter_->addWidget(tree_);
+    splitter_->addWidget(pages_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    setCentralWidget(splitter_);
 
     portLine_ = new QLabel(this);
     portLine_->setObjectName("StatusPanel0");
@@ -225,6 +271,7 @@ void MainWindow::createCentralArea() {
         session_.sealUndoStep();
         pages_->dispatch(SettingsTreeNodes()[static_cast<std::size_t>(index)]);
     });
+    connect(tree_, &SettingsTreeView::pageRequested, this, &MainWindow::enterPage);
 
     // Cut, Copy, Paste and Delete act on the focused delay field or phone
     // list; a page being filled turns them off.
@@ -260,6 +307,24 @@ void MainWindow::activate() {
     applyLanguage();
     showPortLine();
     refreshCurrentPage();
+    if (!treePaneSized_) {
+        treePaneSized_ = true;
+        sizeTreePane();
+    }
+    keepPreferences();
+}
+
+// Enter in the tree: the focus goes to the first control of the page.
+void MainWindow::enterPage() {
+    QWidget* page = pages_->currentWidget();
+    if (!page) return;
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (!page->isAncestorOf(next)) break;
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 QString MainWindow::programDirectory() const {
@@ -351,6 +416,7 @@ void MainWindow::runSettings(bool languagePage) {
         session_.dialogDirectory = options_->workingDirectory();
         applyLanguage();
         refreshCurrentPage();
+        keepPreferences();
     }
     if (!languagePage) showPortLine();
 }
@@ -364,7 +430,7 @@ void MainWindow::commandRead() {
         // The device's configuration replaces the project's as an edit does,
         // so a different one is unsaved work.
         session_.commitEdit([&](ConfigurationModel& m) { m = std::move(read); });
-        updateHistoryActions();
+        updateEditState();
         tree_->refresh();
     }
     port_->close();
@@ -442,7 +508,7 @@ void MainWindow::showComparison(CompareDialog::Source source, const Configuratio
         session_.sealUndoStep();
         session_.commitEdit([&](ConfigurationModel& m) { m = dialog.other(); });
         session_.sealUndoStep();
-        updateHistoryActions();
+        updateEditState();
         refreshCurrentPage();
         dialog.setCurrent(session_.model());
     });
@@ -473,12 +539,15 @@ void MainWindow::showHistoryStep(const std::optional<ChangeOrigin>& origin) {
     if (!origin) return;
     showNode(origin->node);
     updateTitle();
-    updateHistoryActions();
+    updateEditState();
 }
 
-void MainWindow::updateHistoryActions() {
+// After every change, undo, redo, open or save: the history commands and the
+// title's unsaved-changes mark.
+void MainWindow::updateEditState() {
     action(ActionId::Undo)->setEnabled(session_.canUndo());
     action(ActionId::Redo)->setEnabled(session_.canRedo());
+    updateTitle();
 }
 
 // The journal of the settings, opened on first use; a shared database's
@@ -531,7 +600,7 @@ void MainWindow::commandJournal() {
                     if (!session_.newProject()) return;
                     // An untitled project holding the journal's configuration.
                     session_.commitEdit([&](ConfigurationModel& m) { m = model; });
-                    updateHistoryActions();
+                    updateEditState();
                     updateTitle();
                     refreshCurrentPage();
                 });
@@ -563,7 +632,7 @@ void MainWindow::commandPrint() {
 void MainWindow::commandExportPdf() {
     const QFileInfo project(session_.fileName());
     ExportReportPdf(this, reportPages(), project.fileName(),
-                    QDir(session_.dialogDirectory).filePath(project.completeBaseName() + ".pdf"));
+                    QDir(session_.saveDirectory()).filePath(project.completeBaseName() + ".pdf"));
 }
 
 void MainWindow::commandHelpContents() {
@@ -579,10 +648,12 @@ void MainWindow::commandAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (exiting_ || session_.closeQuery())
+    if (exiting_ || session_.closeQuery()) {
+        storeWindowState(); // while a problem can still be told
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 // A double-click on the status bar opens the audio parameters.
@@ -601,7 +672,7 @@ void MainWindow::commandAudioParameters() {
     if (!editAudioParameters(*audio_, edited).accepted) return;
     session_.commitEdit(
         [&](ConfigurationModel& m) { storeAudioParameters(m, audioParametersOf(edited)); });
-    updateHistoryActions();
+    updateEditState();
 }
 
 void MainWindow::refreshCurrentPage() {
@@ -634,7 +705,7 @@ void MainWindow::rebuildRecentMenu() {
 
 void MainWindow::afterProjectReplaced() {
     updateTitle();
-    updateHistoryActions();
+    updateEditState();
     tree_->collapseToFirstLevel();
     tree_->selectNode(0);
     refreshCurrentPage();
@@ -666,7 +737,7 @@ void MainWindow::commandSaveAs() {
 
 void MainWindow::commandClose() {
     if (!session_.close()) return;
-    updateHistoryActions();
+    updateEditState();
     tree_->collapseToFirstLevel();
     refreshCurrentPage();
 }

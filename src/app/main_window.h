@@ -27,6 +27,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QSettings;
+class QSplitter;
 class QToolBar;
 
 namespace skarvion {
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
     ProjectSession& session() { return session_; }
     const LanguageTexts& texts() const { return texts_; }
     SettingsTreeView* tree() const { return tree_; }
+    QSplitter* splitter() const { return splitter_; }
     PageArea* pages() const { return pages_; }
     QAction* action(ActionId id) const { return actions_[static_cast<std::size_t>(id)]; }
 
@@ -92,6 +94,13 @@ class MainWindow : public QMainWindow {
     void applyMenuTexts();
     void applyLanguage();
     void updateTitle();
+    void placeWindow();
+    void sizeTreePane();
+    void enterPage();
+    // The recent files, the working folder and the window's place, kept in
+    // the preferences.
+    void storeWindowState();
+    void keepPreferences();
     void rebuildRecentMenu();
     void afterProjectReplaced();
 
@@ -112,7 +121,7 @@ class MainWindow : public QMainWindow {
     void commandUndo();
     void commandRedo();
     void showHistoryStep(const std::optional<ChangeOrigin>& origin);
-    void updateHistoryActions();
+    void updateEditState();
     void commandCompareDevice();
     void commandCompareFile();
     // Shows `other` against the open project; Device and File offer to write
@@ -156,6 +165,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<DesktopLauncher> launcher_;
     ReportPrinter reportPrinter_;
 
+    QSplitter* splitter_ = nullptr;
     SettingsTreeView* tree_ = nullptr;
     PageArea* pages_ = nullptr;
     EditCommands* editCommands_ = nullptr;
@@ -174,6 +184,8 @@ class MainWindow : public QMainWindow {
     std::vector<QAction*> recentActions_;
     QAction* recentSeparator_ = nullptr;
     bool exiting_ = false;
+    bool treePaneSized_ = false;
+    bool preferencesProblemTold_ = false;
 };
 
 } // namespace skarvion

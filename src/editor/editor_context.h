@@ -31,6 +31,9 @@ struct EditorContext {
     // Asks the question of a language key with Yes and No, through the
     // window's dialogs; a page without it asks with a message box.
     std::function<bool(const char* questionKey)> askYesNo{};
+    // The user moves through the settings tree with the keyboard (until a
+    // click in it): a page shown then leaves the focus in the tree.
+    bool browsingTree = false;
 };
 
 // Sets the page-update guard for a scope, so that control changes made while

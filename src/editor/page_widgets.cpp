@@ -4,7 +4,10 @@
 #include "summary/formatted_list.h"
 #include "summary/markup_text.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 namespace skarvion {
 
@@ -35,6 +38,20 @@ QString TextLines(const LanguageTexts& texts, const char* key) {
     for (const std::string& line : SplitListText(texts.text(key)))
         lines << FromWindows1251(line);
     return lines.join(QLatin1Char('\n'));
+}
+
+bool KeyboardInTree(const EditorContext& context) {
+    return context.browsingTree &&
+           qobject_cast<const QAbstractItemView*>(QApplication::focusWidget()) != nullptr;
+}
+
+void FocusFieldWhenShown(const EditorContext& context, QWidget* field,
+                         std::function<void()> selectAll) {
+    QTimer::singleShot(0, field, [&context, field, selectAll = std::move(selectAll)] {
+        if (!field->isVisible() || KeyboardInTree(context)) return;
+        field->setFocus(Qt::OtherFocusReason);
+        selectAll();
+    });
 }
 
 } // namespace skarvion

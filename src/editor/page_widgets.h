@@ -2,10 +2,12 @@
 
 // Small helpers the editor pages share for building their controls.
 
+#include "editor/editor_context.h"
 #include "locale/language_texts.h"
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QLabel;
@@ -38,5 +40,13 @@ void ShowDescription(FormattedList& list, const LanguageTexts& texts, const char
 
 // The lines of a language text (LF CR between them) as lines of a plain text.
 QString TextLines(const LanguageTexts& texts, const char* key);
+
+// Puts the caret in a page's field (and runs `selectAll`) once the page is in
+// front, unless the user moves through the settings tree with the keyboard.
+void FocusFieldWhenShown(const EditorContext& context, QWidget* field,
+                         std::function<void()> selectAll);
+
+// Whether the focus stays where it is: in the tree, moved by the keyboard.
+bool KeyboardInTree(const EditorContext& context);
 
 } // namespace skarvion

@@ -48,6 +48,7 @@ void PinPage::fill() {
 
 void PinPage::enterEvent(QEnterEvent* event) {
     EditorPage::enterEvent(event);
+    if (KeyboardInTree(context())) return;
     field_->setFocus(Qt::MouseFocusReason);
     field_->selectAll();
 }

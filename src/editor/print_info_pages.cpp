@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -79,15 +78,6 @@ QLabel* centredHeading(const char* name, QWidget* parent) {
     return heading;
 }
 
-// After the page is in front: the caret in the field with its text selected.
-void focusSelectingAll(QWidget* field, std::function<void()> selectAll) {
-    QTimer::singleShot(0, field, [field, selectAll] {
-        if (!field->isVisible()) return;
-        field->setFocus(Qt::OtherFocusReason);
-        selectAll();
-    });
-}
-
 } // namespace
 
 PrintFieldPage::PrintFieldPage(EditorContext& context, const PrintFieldSpec& entry)
@@ -116,7 +106,7 @@ void PrintFieldPage::fill() {
         ShowDescription(*description_, texts, spec_.descriptionKey);
         field_->setText(FromWindows1251(context().model.PrintInfo.*spec_.field));
     }
-    focusSelectingAll(field_, [field = field_] { field->selectAll(); });
+    FocusFieldWhenShown(context(), field_, [field = field_] { field->selectAll(); });
 }
 
 Text PrintFieldPage::storedForm(const QString& text) const {
@@ -211,7 +201,7 @@ void CommentPage::fill() {
         ShowDescription(*description_, texts, "LIST_DESCR_PRN_COME");
         memo_->setStoredText(context().model.PrintInfo.ReportComment);
     }
-    focusSelectingAll(memo_, [memo = memo_] { memo->selectAll(); });
+    FocusFieldWhenShown(context(), memo_, [memo = memo_] { memo->selectAll(); });
 }
 
 } // namespace skarvion

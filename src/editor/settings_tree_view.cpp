@@ -4,6 +4,11 @@
 #include "model/windows1251.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace skarvion {
 
@@ -18,6 +23,9 @@ SettingsTreeView::SettingsTreeView(EditorContext& context, QWidget* parent)
     setColumnCount(1);
     setIconSize(QSize(16, 16));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A narrowed tree scrolls rather than cutting its captions.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(true);
     const auto& nodes = SettingsTreeNodes();
     items_.reserve(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -41,7 +49,45 @@ void SettingsTreeView::refresh() {
         item->setIcon(0, TreeIconImage(NodeIcon(nodes[i], context_.model)));
         item->setDisabled(!NodeEnabled(nodes[i], context_.model));
     }
+    header()->setMinimumSectionSize(captionsWidth() - treeFrame());
     viewport()->update();
+}
+
+int SettingsTreeView::treeFrame() const {
+    return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+int SettingsTreeView::captionsWidth() const {
+    // Room around the icon and the text, as the item view's style draws them.
+    const int margins =
+        4 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+        style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QTreeWidgetItem* item : items_) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            ++depth;
+        widest = std::max(widest, depth * indentation() + iconSize().width() + margins +
+                                      metrics.horizontalAdvance(item->text(0)));
+    }
+    return widest + treeFrame();
+}
+
+// The keyboard moves through the tree and stays in it; Enter goes into the
+// node's page.
+void SettingsTreeView::keyPressEvent(QKeyEvent* event) {
+    context_.browsingTree = true;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit pageRequested();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void SettingsTreeView::mousePressEvent(QMouseEvent* event) {
+    context_.browsingTree = false;
+    QTreeWidget::mousePressEvent(event);
 }
 
 int SettingsTreeView::selectedNode() const {

@@ -24,11 +24,22 @@ class SettingsTreeView : public QTreeWidget {
 
     QTreeWidgetItem* itemOf(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
+    // The width that shows every caption whole, each node expanded, with a
+    // vertical scroll bar beside them.
+    int captionsWidth() const;
+
   signals:
     // A node became selected that was not the one dispatched last.
     void nodeSelected(int index);
+    // Enter on a node: the user wants into its page.
+    void pageRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    int treeFrame() const; // the frame and a vertical scroll bar
     void onCurrentItemChanged(QTreeWidgetItem* current);
 
     EditorContext& context_;

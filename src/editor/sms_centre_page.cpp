@@ -8,7 +8,6 @@
 #include "summary/formatted_list.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace skarvion {
@@ -45,10 +44,7 @@ void SmsCentrePage::fill() {
 
 void SmsCentrePage::showEvent(QShowEvent* event) {
     EditorPage::showEvent(event);
-    QTimer::singleShot(0, field_, [field = field_] {
-        field->setFocus();
-        field->selectAll();
-    });
+    FocusFieldWhenShown(context(), field_, [field = field_] { field->selectAll(); });
 }
 
 } // namespace skarvion

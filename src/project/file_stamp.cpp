@@ -19,8 +19,7 @@ std::optional<FileStamp> StampOf(const QString& path) {
     return FileStamp{file.size(), hash.result()};
 }
 
-DiskChange ChangeSince(const std::optional<FileStamp>& known,
-                       const std::optional<FileStamp>& now) {
+DiskChange ChangeSince(const std::optional<FileStamp>& known, const std::optional<FileStamp>& now) {
     if (!known) return DiskChange::None;
     if (!now) return DiskChange::Removed;
     return *now == *known ? DiskChange::None : DiskChange::Changed;

@@ -31,7 +31,6 @@ enum class DiskChange {
 
 // How the file stands against what was known of it. A file only touched (a
 // new time over the same contents) has not changed.
-DiskChange ChangeSince(const std::optional<FileStamp>& known,
-                       const std::optional<FileStamp>& now);
+DiskChange ChangeSince(const std::optional<FileStamp>& known, const std::optional<FileStamp>& now);
 
 } // namespace skarvion

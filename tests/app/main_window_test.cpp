@@ -35,7 +35,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -63,12 +66,19 @@ class AnsweringDialogs : public ShellDialogs {
         if (!answers.empty()) answers.pop_front();
         return a;
     }
-    std::optional<QString> chooseFileToOpen(const QString&) override { return file; }
-    std::optional<QString> chooseFileToSave(const QString&, bool) override { return file; }
+    std::optional<QString> chooseFileToOpen(const QString& directory) override {
+        startedIn = directory;
+        return file;
+    }
+    std::optional<QString> chooseFileToSave(const QString& directory, bool) override {
+        startedIn = directory;
+        return file;
+    }
     void showError(const QString& text) override { errors.push_back(text); }
 
     std::deque<Answer> answers;
     std::optional<QString> file;
+    QString startedIn; // the folder the last file dialog opened in
     QStringList questions;
     QStringList errors;
 };
@@ -728,3 +738,136 @@ TEST_F(MainWindowTest, WritesTheProjectToTheSimulatedDeviceInsideTheProgram) {
     EXPECT_EQ(state.readAll().toStdString().substr(0, written.size()), written);
 }
 #endif
+
+// The title shows unsaved work from the first change until it is saved, and
+// not after undoing back to the saved project.
+TEST_F(MainWindowTest, TheTitleMarksUnsavedChanges) {
+    MainWindow window(settings, &dialogs);
+    openProject(window, StartupModel());
+    EXPECT_EQ(window.windowTitle(), "Skarvion PRO [opened.SK2050]");
+    editAudioParameters(
+        window, [](QWidget& audio) { control<QRadioButton>(&audio, "RButtonProtocol1")->click(); });
+    EXPECT_EQ(window.windowTitle(), "Skarvion PRO [opened.SK2050]*");
+    window.action(ActionId::Undo)->trigger();
+    EXPECT_EQ(window.windowTitle(), "Skarvion PRO [opened.SK2050]");
+    window.action(ActionId::Redo)->trigger();
+    EXPECT_TRUE(window.windowTitle().endsWith('*'));
+    window.action(ActionId::Save)->trigger();
+    EXPECT_EQ(window.windowTitle(), "Skarvion PRO [opened.SK2050]  v6.2x");
+}
+
+// Save As starts beside the open project even after the program was left
+// and came back to (which reads the working folder again); a new project
+// starts in the working folder.
+TEST_F(MainWindowTest, SaveAsStartsInTheProjectsFolder) {
+    ASSERT_TRUE(QDir(path("work")).mkpath(".") && QDir(path("site")).mkpath("."));
+    Preferences(settings).setWorkPath(path("work"));
+    ASSERT_TRUE(WriteProjectFile(path("site/a.SK2050"), StartupModel()).ok());
+    MainWindow window(settings, &dialogs);
+    window.activate();
+    window.action(ActionId::SaveAs)->trigger();
+    EXPECT_EQ(QDir(dialogs.startedIn), QDir(path("work")));
+    window.openFromCommandLine(path("site/a.SK2050"));
+    window.activate();
+    window.action(ActionId::SaveAs)->trigger();
+    EXPECT_EQ(QDir(dialogs.startedIn), QDir(path("site")));
+}
+
+// The command-line tool replaced the file while it was open: Save asks
+// first, and No leaves the other change in the file.
+TEST_F(MainWindowTest, SaveAsksBeforeReplacingAFileChangedOnDisk) {
+    MainWindow window(settings, &dialogs);
+    openProject(window, StartupModel());
+    ConfigurationModel theirs = StartupModel();
+    theirs.input(3).Enabled = 1;
+    ASSERT_TRUE(WriteProjectFile(path("opened.SK2050"), theirs).ok());
+    editAudioParameters(
+        window, [](QWidget& audio) { control<QRadioButton>(&audio, "RButtonProtocol1")->click(); });
+    dialogs.answers = {Answer::No};
+    window.action(ActionId::Save)->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(QDir::toNativeSeparators(path("opened.SK2050"))));
+    ConfigurationModel onDisk = StartupModel();
+    ASSERT_TRUE(ReadProjectFile(path("opened.SK2050"), onDisk).ok());
+    EXPECT_EQ(onDisk.input(3).Enabled, 1);
+    EXPECT_TRUE(window.windowTitle().endsWith('*'));
+}
+
+// The first window fits the screen; the tree shows every caption whole in
+// either language, and keeps the width the user gives it.
+TEST_F(MainWindowTest, TheWindowFitsTheScreenAndTheTreeItsCaptions) {
+    const QString english = QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini");
+    for (const QString& language : {QString(), english}) {
+        SCOPED_TRACE(language.toStdString());
+        QTemporaryDir home;
+        QSettings prefs(home.filePath("prefs.ini"), QSettings::IniFormat);
+        if (!language.isEmpty()) {
+            prefs.setValue("LANGUAGE_NAME_1", "English");
+            prefs.setValue("LANGUAGE_PATH_1", language);
+            prefs.setValue("SettingLanguage", "English");
+        }
+        {
+            MainWindow window(prefs, &dialogs);
+            window.show();
+            window.activate();
+            const QRect screen = window.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(window.geometry()))
+                << screen.width() << "x" << screen.height();
+            window.tree()->expandAll();
+            QApplication::processEvents();
+            // Qt's own measure of the widest caption shown.
+            const QAbstractItemView* view = window.tree();
+            EXPECT_GE(window.tree()->columnWidth(0), view->sizeHintForColumn(0));
+            EXPECT_EQ(window.tree()->horizontalScrollBar()->maximum(), 0);
+            window.splitter()->setSizes({333, window.width() - 333});
+        }
+        MainWindow again(prefs, &dialogs);
+        again.show();
+        again.activate();
+        EXPECT_EQ(again.splitter()->sizes().value(0), 333);
+    }
+}
+
+// Moving through the tree with the arrow keys keeps the focus there, across
+// the pages whose field takes the focus when clicked to; Enter goes into the
+// page.
+TEST_F(MainWindowTest, TheKeyboardStaysInTheTreeUntilEnter) {
+    MainWindow window(settings, &dialogs);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.activate();
+    SettingsTreeView* tree = window.tree();
+    tree->setFocus();
+    tree->selectNode(0);
+    std::set<QString> shown;
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(tree, Qt::Key_Down);
+        QTest::qWait(5);
+        shown.insert(window.pages()->currentPage()->objectName());
+        ASSERT_EQ(QApplication::focusWidget(), tree)
+            << "after " << window.pages()->currentPage()->objectName().toStdString();
+    }
+    for (const char* page : {"SMSCentre", "Pin"})
+        EXPECT_TRUE(shown.count(page)) << page;
+    QTest::keyClick(tree, Qt::Key_Return);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(window.pages()->currentPage()->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Preferences that cannot be written are told once, naming where they are.
+TEST_F(MainWindowTest, PreferencesThatCannotBeKeptAreToldOnce) {
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings unwritable(path("blocker/prefs.ini"), QSettings::IniFormat);
+    {
+        MainWindow window(unwritable, &dialogs);
+        window.activate();
+        window.activate();
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_TRUE(dialogs.errors[0].contains(QDir::toNativeSeparators(path("blocker"))))
+            << dialogs.errors[0].toStdString();
+    }
+    EXPECT_EQ(dialogs.errors.size(), 1);
+}

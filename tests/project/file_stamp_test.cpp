@@ -30,7 +30,8 @@ TEST(FileStampTest, TellsAChangedOrRemovedFileFromAnUntouchedOne) {
     // A new time over the same bytes is no change.
     QFile touched(path);
     ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
-    touched.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime);
+    touched.setFileTime(QDateTime::currentDateTime().addSecs(120),
+                        QFileDevice::FileModificationTime);
     touched.close();
     EXPECT_EQ(ChangeSince(known, StampOf(path)), DiskChange::None);
 

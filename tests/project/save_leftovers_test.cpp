@@ -27,11 +27,11 @@ TEST(SaveLeftoversTest, NamesOfTheSavesTemporaryFiles) {
         bool leftover;
     };
     const Case cases[] = {
-        {"site.SK2050.aBcDeF", true},  {"site.SK2050.QwErty", true},
-        {"site.SK2050.backup", false}, {"site.SK2050.BACKUP", false},
-        {"site.SK2050.Backup", false}, {"site.SK2050.aBcDe", false},
+        {"site.SK2050.aBcDeF", true},   {"site.SK2050.QwErty", true},
+        {"site.SK2050.backup", false},  {"site.SK2050.BACKUP", false},
+        {"site.SK2050.Backup", false},  {"site.SK2050.aBcDe", false},
         {"site.SK2050.aBcDeFg", false}, {"site.SK2050.aB3DeF", false},
-        {"site.SK2050", false},        {"other.SK2050.aBcDeF", false},
+        {"site.SK2050", false},         {"other.SK2050.aBcDeF", false},
         {"site.SK2050aBcDeF", false},
     };
     for (const Case& c : cases)
