@@ -54,9 +54,8 @@ ClipPage::ClipPage(EditorContext& context, const ClipPageSpec& entry)
     group2_->setText(QString::fromLatin1(entry.group2Caption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
-    layout->addWidget(list_);
+    layout->addWidget(list_, 1); // the list takes the room a taller window gives
     layout->addWidget(group2_);
-    layout->addStretch(1);
 
     connect(list_, &ClipList::cellActivated, this, [this](int slot, int call) {
         editCalls([&](ConfigurationModel& m, const ClipCalls& c) {

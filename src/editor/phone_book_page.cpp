@@ -91,8 +91,8 @@ PhoneBookPage::PhoneBookPage(EditorContext& context)
       ask_(DialogPhoneAsker(this, context.texts)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
-    layout->addWidget(list_);
-    layout->addWidget(description_);
+    layout->addWidget(list_, 3); // the list takes the room a taller window gives
+    layout->addWidget(description_, 1);
 
     QTreeWidget* tree = list_->list();
     tree->setItemDelegateForColumn(1, new UsageDelegate(tree));

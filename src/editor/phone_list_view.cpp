@@ -2,6 +2,7 @@
 
 #include "editor/phone_list_scroll.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -9,6 +10,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace skarvion {
 
@@ -32,14 +35,17 @@ PhoneListView::PhoneListView(const PhoneListNames& names, int columns, int rows,
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->header()->setSectionsMovable(false);
-    // Rows tall enough for the 16-pixel channel icons; the list shows eight.
+    // Rows tall enough for the 16-pixel channel icons; the list shows eight,
+    // and more as the window grows, up to all of them.
     for (int row = 0; row < rows; ++row) {
         auto* item = new QTreeWidgetItem(list_);
         item->setSizeHint(0, QSize(0, RowHeight));
     }
-    list_->setFixedHeight(list_->header()->sizeHint().height() + PhoneListVisibleRows * RowHeight +
-                          2 * list_->frameWidth());
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const int frame = list_->header()->sizeHint().height() + 2 * list_->frameWidth();
+    list_->setMinimumHeight(frame + std::min(rows, PhoneListVisibleRows) * RowHeight);
+    list_->setMaximumHeight(frame + std::max(rows, PhoneListVisibleRows) * RowHeight);
+    list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    list_->installEventFilter(this);
 
     bar_->setObjectName(names.bar);
     bar_->setOrientation(Qt::Vertical);
@@ -62,7 +68,7 @@ PhoneListView::PhoneListView(const PhoneListNames& names, int columns, int rows,
     }
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(list_, 1, Qt::AlignTop);
+    layout->addWidget(list_, 1);
     layout->addLayout(controls);
 
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -97,9 +103,19 @@ int PhoneListView::topRow() const {
     return list_->verticalScrollBar()->value();
 }
 
+int PhoneListView::visibleRows() const {
+    return std::max(1, list_->viewport()->height() / RowHeight);
+}
+
 void PhoneListView::scrollRows(int rows) {
-    list_->verticalScrollBar()->setValue(ScrolledTopRow(topRow(), rows, rowCount()));
+    list_->verticalScrollBar()->setValue(ScrolledTopRow(topRow(), rows, rowCount(), visibleRows()));
     showPosition();
+}
+
+// A list grown or shrunk shows another share of its rows.
+bool PhoneListView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::Resize) showPosition();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PhoneListView::reset() {
@@ -109,7 +125,8 @@ void PhoneListView::reset() {
 }
 
 void PhoneListView::showPosition() {
-    bar_->setValue(PhoneListBarPosition(topRow(), rowCount(), bar_->minimum(), bar_->maximum()));
+    bar_->setValue(PhoneListBarPosition(topRow(), rowCount(), bar_->minimum(), bar_->maximum(),
+                                        visibleRows()));
 }
 
 } // namespace skarvion

@@ -38,6 +38,8 @@ class PhoneListView : public QWidget {
 
     // Index of the top visible row, from 0.
     int topRow() const;
+    // The rows the list has room for now.
+    int visibleRows() const;
     void scrollRows(int rows);
     // Back to row 1 with the bar at its maximum, nothing selected.
     void reset();
@@ -45,6 +47,9 @@ class PhoneListView : public QWidget {
   signals:
     // A row was double-clicked (its slot).
     void rowDoubleClicked(int row);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void showPosition();

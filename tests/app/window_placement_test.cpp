@@ -24,10 +24,16 @@ TEST(WindowPlacementTest, TheWindowEndsUpOnTheScreen) {
         {"first start, small screen", {0, 0, 900, 640}, false, small, {0, 0, 660, 480}},
         {"first start, large screen", {0, 0, 900, 640}, false, large, {350, 180, 900, 640}},
         {"remembered and fitting", {100, 50, 900, 640}, true, large, {100, 50, 900, 640}},
-        {"from a monitor no longer there", {2000, 1200, 900, 640}, true, large,
+        {"from a monitor no longer there",
+         {2000, 1200, 900, 640},
+         true,
+         large,
          {700, 360, 900, 640}},
         {"too large for the screen now", {100, 50, 1200, 900}, true, small, {0, 0, 660, 480}},
-        {"above the top left corner", {-300, -40, 900, 640}, true, {0, 30, 1600, 970},
+        {"above the top left corner",
+         {-300, -40, 900, 640},
+         true,
+         {0, 30, 1600, 970},
          {0, 30, 900, 640}},
     };
     for (const Case& c : cases)

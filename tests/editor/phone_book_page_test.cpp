@@ -93,7 +93,9 @@ TEST_F(PhoneBookPageTest, ScrollButtonsMoveTheBar) {
     QProgressBar* bar = page.findChild<QProgressBar*>("ProgressBar1");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 30);
+    page.resize(400, page.minimumSizeHint().height()); // at its smallest the list shows eight rows
     page.show();
+    ASSERT_EQ(page.phoneList()->visibleRows(), 8);
     QTest::mouseClick(page.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
     EXPECT_EQ(page.phoneList()->topRow(), 2);
     EXPECT_EQ(bar->value(), 28); // 30 - 3 * 30 / 32
@@ -102,4 +104,18 @@ TEST_F(PhoneBookPageTest, ScrollButtonsMoveTheBar) {
     page.fill();
     EXPECT_EQ(page.phoneList()->topRow(), 0);
     EXPECT_EQ(bar->value(), 30);
+}
+
+// A taller window shows more of the phone book; the buttons still stop with
+// the last row at the bottom and the bar at its end.
+TEST_F(PhoneBookPageTest, ATallerPageShowsMoreRows) {
+    page.resize(600, 900);
+    page.show();
+    QApplication::processEvents();
+    const int visible = page.phoneList()->visibleRows();
+    EXPECT_GT(visible, 16);
+    for (int click = 0; click < 20; ++click)
+        QTest::mouseClick(page.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+    EXPECT_EQ(page.phoneList()->topRow(), 40 - visible);
+    EXPECT_EQ(page.findChild<QProgressBar*>("ProgressBar1")->value(), 0);
 }

@@ -11,6 +11,9 @@ TEST(PhoneListScroll, BarFollowsTheTopRow) {
     EXPECT_EQ(PhoneListBarPosition(31, 40), 0);
     EXPECT_EQ(PhoneListBarPosition(0, 4), 23); // the four-row input table: 30 - 30 / 4
     EXPECT_EQ(PhoneListBarPosition(0, 8), 30); // a list that never scrolls
+    // A taller list showing 30 of its 40 rows moves the bar in larger steps.
+    EXPECT_EQ(PhoneListBarPosition(0, 40, 0, 30, 30), 27);
+    EXPECT_EQ(PhoneListBarPosition(10, 40, 0, 30, 30), 0);
 }
 
 TEST(PhoneListScroll, ButtonsStopAtTheEnds) {
@@ -20,4 +23,6 @@ TEST(PhoneListScroll, ButtonsStopAtTheEnds) {
     EXPECT_EQ(ScrolledTopRow(31, 1, 40), 32);
     EXPECT_EQ(ScrolledTopRow(32, 2, 40), 32);
     EXPECT_EQ(ScrolledTopRow(0, 1, 4), 0);
+    EXPECT_EQ(ScrolledTopRow(9, 2, 40, 30), 10); // the last row stays at the bottom
+    EXPECT_EQ(ScrolledTopRow(0, 2, 40, 45), 0);  // room for every row: nothing to scroll
 }
