@@ -1,5 +1,8 @@
 #include "editor/page_area.h"
 
+#include <QLayout>
+#include <QStyle>
+
 namespace skarvion {
 
 PageArea::PageArea(EditorContext& context, QWidget* parent)
@@ -11,6 +14,11 @@ EditorPage* PageArea::page(PageId id) {
     auto it = pages_.find(id);
     if (it == pages_.end()) {
         EditorPage* created = CreatePage(id, context_).release();
+        // Every page keeps the same margins, the summaries included.
+        if (QLayout* layout = created->layout()) {
+            const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+            layout->setContentsMargins(margin, margin, margin, margin);
+        }
         addWidget(created);
         it = pages_.emplace(id, created).first;
     }

@@ -4,6 +4,7 @@
 #include "phone_test_support.h"
 
 #include <QLabel>
+#include <QLayout>
 
 #include <set>
 
@@ -62,4 +63,15 @@ TEST_F(PageAreaTest, AnUnregisteredPageIsAVisibleFault) {
 #else
     EXPECT_DEATH(CreatePage(PageId::None, context), "no page registered");
 #endif
+}
+
+// The summaries sit within the same margins as the pages with controls.
+TEST_F(PageAreaTest, EveryPageHasTheSameMargins) {
+    const QMargins first = area.page(PageId::ProjectOverview)->layout()->contentsMargins();
+    EXPECT_GT(first.left(), 0);
+    for (int id = 1; id < PageCount; ++id) {
+        QWidget* page = area.page(static_cast<PageId>(id));
+        ASSERT_NE(page->layout(), nullptr) << page->objectName().toStdString();
+        EXPECT_EQ(page->layout()->contentsMargins(), first) << page->objectName().toStdString();
+    }
 }
