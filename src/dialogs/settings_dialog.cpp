@@ -104,6 +104,10 @@ const LineRow& lineRow(std::size_t index) {
 }
 
 constexpr std::size_t LineRows = 7;
+constexpr std::size_t FirstFlowRow = 4;
+// The titles of the line page's groups, in the order they are made.
+constexpr const char* LineGroupTitles[] = {"F4_OPT_L3_BASE_S", "F4_OPT_L3_ADV_SET",
+                                           "F4_OPT_L3_FLOW_C"};
 
 QWidget* fixedChoice(const LineRow& row) {
     auto* group = new QGroupBox;
@@ -254,23 +258,41 @@ void SettingsDialog::buildPortPage() {
     pages_->addTab(page, QString());
 }
 
-// The line settings of the CPU port are fixed; the page only shows them.
+// The line settings of the CPU port are fixed; the page only shows them, in
+// their titled groups: the base settings (rows 0-3), and the advanced ones
+// with the device check and the flow control (rows 4-6).
 void SettingsDialog::buildLinePage() {
     linePage_ = new QWidget;
     linePage_->setObjectName("TabSheet3");
-    auto* layout = new QFormLayout(linePage_);
+    const auto titledGroup = [this](const char* name) {
+        auto* group = new QGroupBox;
+        group->setObjectName(name);
+        group->setEnabled(false);
+        lineGroups_.push_back(group);
+        return group;
+    };
+    QGroupBox* base = titledGroup("GroupBox1");
+    QGroupBox* advanced = titledGroup("GroupBox2");
+    QGroupBox* flow = titledGroup("GroupBox5");
+    auto* baseRows = new QFormLayout(base);
+    auto* flowRows = new QFormLayout(flow);
     for (std::size_t i = 0; i < LineRows; ++i) {
         const LineRow& row = lineRow(i);
         auto* label = new QLabel;
         QWidget* control = row.list ? fixedList(row) : fixedChoice(row);
         label->setBuddy(control);
-        layout->addRow(label, control);
+        (i < FirstFlowRow ? baseRows : flowRows)->addRow(label, control);
         lineControls_.push_back({label, control});
     }
     deviceCheck_ = new QCheckBox;
     deviceCheck_->setObjectName("CheckBox1");
-    deviceCheck_->setEnabled(false);
-    layout->addRow(deviceCheck_);
+    auto* advancedLayout = new QVBoxLayout(advanced);
+    advancedLayout->addWidget(deviceCheck_);
+    advancedLayout->addWidget(flow);
+    auto* layout = new QVBoxLayout(linePage_);
+    layout->addWidget(base);
+    layout->addWidget(advanced);
+    layout->addStretch(1);
     pages_->addTab(linePage_, QString());
 }
 
@@ -327,6 +349,8 @@ void SettingsDialog::applyTexts() {
         showLineRow(lineRow(i), lineControls_[i].control, texts_);
     }
     deviceCheck_->setText(text("F4_OPT_L3_DEV_CH"));
+    for (std::size_t i = 0; i < lineGroups_.size(); ++i)
+        lineGroups_[i]->setTitle(text(LineGroupTitles[i]));
     const int simulated = portSelector_->findData(true, SimulatedDeviceRole);
     if (simulated >= 0) portSelector_->setItemText(simulated, text("F4_OPT_SIMULATED"));
     if (languageSelector_->count() > 0) languageSelector_->setItemText(0, text("F4_OPT_BUILT_IN"));

@@ -125,6 +125,7 @@ class SettingsDialog : public QDialog {
         QWidget* control;
     };
     std::vector<LineControl> lineControls_;
+    std::vector<QGroupBox*> lineGroups_;
     QCheckBox* deviceCheck_ = nullptr;
     QLabel* languageLabel_ = nullptr;
     QComboBox* languageSelector_ = nullptr;

@@ -18,7 +18,7 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return button;
 }
 
@@ -36,10 +36,13 @@ UpDown::UpDown(QWidget* parent)
     connect(downButton_, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
+// The arrows share the height of their field, as a spin box's do.
 void UpDown::setAssociate(NumberEdit* field) {
     if (associate_) associate_->removeEventFilter(this);
     associate_ = field;
-    if (associate_) associate_->installEventFilter(this);
+    if (!associate_) return;
+    associate_->installEventFilter(this);
+    setFixedHeight(associate_->sizeHint().height());
 }
 
 void UpDown::stepBy(int steps) {

@@ -1,9 +1,13 @@
 #include "dialogs/settings_dialog.h"
 
 #include "dialogs/number_edit.h"
+#include "dialogs/up_down.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,4 +114,42 @@ TEST_F(SettingsDialogTest, FindSelectsThePortThatAppearsAndPortsShowWhatTheyAre)
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->itemData(1, Qt::ToolTipRole).toString(),
               "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, serial A10K3Q");
+}
+
+// The fixed line settings stand in their titled groups: the base settings,
+// and the advanced ones holding the device check and the flow control.
+TEST_F(SettingsDialogTest, TheLinePageShowsItsGroupTitles) {
+    SettingsDialog form(preferences, texts, programDir);
+    const auto group = [&form](const char* name) {
+        auto* found = form.findChild<QGroupBox*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    QGroupBox* base = group("GroupBox1");
+    QGroupBox* advanced = group("GroupBox2");
+    QGroupBox* flow = group("GroupBox5");
+    ASSERT_TRUE(base && advanced && flow);
+    EXPECT_EQ(base->title(), QString::fromUtf8("Основные параметры"));
+    EXPECT_EQ(advanced->title(), QString::fromUtf8("Дополнительные параметры"));
+    EXPECT_EQ(flow->title(), QString::fromUtf8("Управление потоком"));
+    EXPECT_TRUE(base->isAncestorOf(form.findChild<QComboBox*>("ComboBox2")));
+    EXPECT_TRUE(base->isAncestorOf(form.findChild<QWidget*>("RadioGroup2")));
+    EXPECT_TRUE(advanced->isAncestorOf(form.findChild<QCheckBox*>("CheckBox1")));
+    EXPECT_TRUE(advanced->isAncestorOf(flow));
+    for (const char* name : {"RadioGroup3", "RadioGroup4", "RadioGroup5"})
+        EXPECT_TRUE(flow->isAncestorOf(form.findChild<QWidget*>(name))) << name;
+    // Shown, never changed.
+    for (const QRadioButton* button : form.findChildren<QRadioButton*>())
+        EXPECT_FALSE(button->isEnabled());
+}
+
+// The recent-files arrows are as tall as their field, not two tall buttons.
+TEST_F(SettingsDialogTest, TheListLengthArrowsMatchTheirField) {
+    SettingsDialog form(preferences, texts, programDir);
+    form.show();
+    QApplication::processEvents();
+    auto* length = form.findChild<NumberEdit*>("EditLetNum1");
+    auto* arrows = form.findChild<UpDown*>("UpDown1");
+    ASSERT_TRUE(length && arrows);
+    EXPECT_LE(arrows->height(), length->height());
 }
