@@ -11,6 +11,7 @@
 #include "editor/page_area.h"
 #include "editor/settings_tree_view.h"
 #include "journal/journal_recording.h"
+#include "journal/journal_settings_page.h"
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
 #include "link/port_identity.h"
@@ -110,6 +111,8 @@ MainWindow::MainWindow(QSettings& settings, ShellDialogs* dialogs, QWidget* pare
     createCentralArea();
     options_ = new SettingsDialog(preferences_, texts_, programDirectory(), this);
     options_->setPortLister([] { return ListSerialPorts(); });
+    journalSettings_ = new JournalSettingsPage(texts_);
+    options_->addPage(journalSettings_, "JOURNAL_SET_GROUP");
     transfer_ = new TransferDialog(texts_, this);
     // The traces of the last device operations, for "Save trace..." and support.
     transfer_->setTraceFolder(
@@ -296,6 +299,7 @@ void MainWindow::applyLanguage() {
     texts_.applyLanguage(chosenLanguage(preferences_), preferences_.registeredLanguageName());
     qtTranslation_.follow(texts_.locale());
     applyMenuTexts();
+    journalSettings_->applyTexts();
 }
 
 void MainWindow::activate() {
@@ -405,6 +409,8 @@ void MainWindow::commandLanguage() {
 
 void MainWindow::runSettings(bool languagePage) {
     const QString before = options_->selectedPort();
+    const JournalSettings journalBefore = ReadJournalSettings(preferences_);
+    journalSettings_->show(journalBefore);
     const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
                                                             : SettingsDialog::Page::General);
     if (accepted) {
@@ -414,6 +420,10 @@ void MainWindow::runSettings(bool languagePage) {
         recent_.setMaxItems(options_->fileListLength());
         rebuildRecentMenu();
         session_.dialogDirectory = options_->workingDirectory();
+        if (const JournalSettings chosen = journalSettings_->settings(); chosen != journalBefore) {
+            WriteJournalSettings(chosen, preferences_);
+            closeJournal(); // the next operation opens the one chosen
+        }
         applyLanguage();
         refreshCurrentPage();
         keepPreferences();
@@ -569,6 +579,13 @@ Journal& MainWindow::journal() {
         recorder_ = std::make_unique<JournalRecorder>(*journal_);
     }
     return *journal_;
+}
+
+void MainWindow::closeJournal() {
+    delete journalWindow_;
+    journalWindow_ = nullptr;
+    recorder_.reset();
+    journal_.reset();
 }
 
 // A journal that fails is told once; the operation's own result stands.

@@ -45,6 +45,7 @@ class SettingsDialog;
 class Journal;
 class JournalRecorder;
 class JournalWindow;
+class JournalSettingsPage;
 struct DeviceOperationReport;
 
 class MainWindow : public QMainWindow {
@@ -132,6 +133,9 @@ class MainWindow : public QMainWindow {
     bool writeProject(bool offerCompare);
     void commandJournal();
     Journal& journal();
+    // Lets go of the journal and its window, so the next use opens the one
+    // the settings choose.
+    void closeJournal();
     void journalOperation(const DeviceOperationReport& report, const ConfigurationModel* model);
     void commandPrintPreview();
     void commandPrint();
@@ -176,6 +180,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Journal> journal_;
     std::unique_ptr<JournalRecorder> recorder_;
     JournalWindow* journalWindow_ = nullptr;
+    JournalSettingsPage* journalSettings_ = nullptr; // a page of the settings dialog
     QLabel* portLine_ = nullptr;
     QMenu* recentMenuAnchor_ = nullptr;
     std::array<QAction*, ActionCount> actions_{};

@@ -326,6 +326,11 @@ void SettingsDialog::buildLanguagePage() {
     pages_->addTab(page, QString());
 }
 
+void SettingsDialog::addPage(QWidget* page, const char* titleKey) {
+    pages_->addTab(page, uiText(texts_, titleKey));
+    addedPages_.emplace_back(page, titleKey);
+}
+
 void SettingsDialog::applyTexts() {
     auto text = [this](const char* key) { return uiText(texts_, key); };
     setWindowTitle(text("F4_OPT_CAPTION"));
@@ -333,6 +338,8 @@ void SettingsDialog::applyTexts() {
     pages_->setTabText(1, text("F4_OPT_L2_CAPTION"));
     pages_->setTabText(2, text("F4_OPT_L3_CAPTION"));
     pages_->setTabText(3, text("F4_OPT_L5_CAPTION"));
+    for (const auto& [page, key] : addedPages_)
+        pages_->setTabText(pages_->indexOf(page), text(key));
     fileListLabel_->setText(text("F4_OPT_L1_FILE_L"));
     workDirGroup_->setTitle(text("F4_OPT_L1_FILE_WD"));
     programDirBox_->setText(text("F4_OPT_L1_USE_PD"));

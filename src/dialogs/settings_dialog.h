@@ -39,6 +39,10 @@ class SettingsDialog : public QDialog {
 
     void applyTexts();
 
+    // Adds a page another part of the program fills and stores, titled by a
+    // language key.
+    void addPage(QWidget* page, const char* titleKey);
+
     // The ports to offer; the stored choice selects one of them and is stored
     // back (empty when it is not listed). A simulated-device entry may follow.
     // Each listed port shows what the system knows of it as its tooltip.
@@ -126,6 +130,7 @@ class SettingsDialog : public QDialog {
     };
     std::vector<LineControl> lineControls_;
     std::vector<QGroupBox*> lineGroups_;
+    std::vector<std::pair<QWidget*, const char*>> addedPages_;
     QCheckBox* deviceCheck_ = nullptr;
     QLabel* languageLabel_ = nullptr;
     QComboBox* languageSelector_ = nullptr;

@@ -26,6 +26,8 @@ struct JournalSettings {
     // How long a database another program holds is waited for before the
     // operation goes on without being journaled.
     int waitMs = 1500;
+
+    bool operator==(const JournalSettings&) const = default;
 };
 
 // The environment variable that may hold the password of a shared database.

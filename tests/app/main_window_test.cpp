@@ -10,6 +10,7 @@
 #include "editor/phone_book_page.h"
 #include "editor/phone_list_view.h"
 #include "editor/settings_tree_view.h"
+#include "journal/journal_settings.h"
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
 #include "link/simulated_device.h"
@@ -24,8 +25,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -870,4 +873,24 @@ TEST_F(MainWindowTest, PreferencesThatCannotBeKeptAreToldOnce) {
             << dialogs.errors[0].toStdString();
     }
     EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+// The journal's database is chosen in the settings; the password is not
+// among the preferences.
+TEST_F(MainWindowTest, TheSettingsChooseTheJournalsDatabase) {
+    MainWindow window(settings, &dialogs);
+    whenShown<QDialog>([](QDialog& options) {
+        options.findChild<QRadioButton*>("JournalShared")->setChecked(true);
+        options.findChild<QLineEdit*>("JournalHost")->setText("db.example.org");
+        options.findChild<QLineEdit*>("JournalUser")->setText("team");
+        options.accept();
+    });
+    window.action(ActionId::Settings)->trigger();
+    const JournalSettings stored = ReadJournalSettings(Preferences(settings));
+    EXPECT_EQ(stored.backend, JournalBackend::PostgreSQL);
+    EXPECT_EQ(stored.host, "db.example.org");
+    EXPECT_EQ(stored.user, "team");
+    settings.sync();
+    for (const QString& key : settings.allKeys())
+        EXPECT_FALSE(key.contains("Password", Qt::CaseInsensitive)) << key.toStdString();
 }
