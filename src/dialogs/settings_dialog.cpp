@@ -112,7 +112,10 @@ constexpr const char* LineGroupTitles[] = {"F4_OPT_L3_BASE_S", "F4_OPT_L3_ADV_SE
 QWidget* fixedChoice(const LineRow& row) {
     auto* group = new QGroupBox;
     group->setObjectName(row.name);
+    // A row of its form, without a frame of its own, so the page fits a small screen.
+    group->setFlat(true);
     auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < row.items.size(); ++i) {
         auto* button = new QRadioButton;
         button->setChecked(static_cast<int>(i) == row.current);

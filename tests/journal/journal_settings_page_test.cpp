@@ -47,6 +47,7 @@ TEST(JournalSettingsPageTest, ShowsAndEditsTheChosenDatabase) {
     EXPECT_EQ(chosen.waitMs, 4000);
 
     // Every field a user reads is named for assistive technology.
-    for (const char* name : {"JournalFile", "JournalHost", "JournalPort", "JournalName", "JournalUser"})
+    for (const char* name :
+         {"JournalFile", "JournalHost", "JournalPort", "JournalName", "JournalUser"})
         EXPECT_FALSE(control<QWidget>(page, name)->accessibleName().isEmpty()) << name;
 }
