@@ -853,9 +853,13 @@ TEST_F(MainWindowTest, TheKeyboardStaysInTheTreeUntilEnter) {
     }
     for (const char* page : {"SMSCentre", "Pin"})
         EXPECT_TRUE(shown.count(page)) << page;
-    QTest::keyClick(tree, Qt::Key_Return);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(window.pages()->currentPage()->isAncestorOf(QApplication::focusWidget()));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        tree->setFocus();
+        QTest::keyClick(tree, key);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << key;
+        EXPECT_TRUE(window.pages()->currentPage()->isAncestorOf(QApplication::focusWidget()))
+            << key;
+    }
 }
 
 // Preferences that cannot be written are told once, naming where they are.
