@@ -506,6 +506,8 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "PORT_DENIED_GROUP", "Не удается открыть порт %s: нет доступа (устройство принадлежит группе \"%s\": добавьте пользователя в эту группу и войдите в систему заново)"},
     {Language, "PORT_FAILED", "Не удается открыть порт %s"},
     {Language, "PORT_FAILED_BECAUSE", "Не удается открыть порт %s: %s"},
+    {Language, "PORT_BUSY_BY", "Не удается открыть порт %s: порт занят программой %s"},
+    {Language, "PORT_NOT_FOUND_BRLTTY", "Не удается открыть порт %s: устройство не найдено. Запущена программа brltty, которая забирает себе некоторые USB-адаптеры: удалите её (sudo apt remove brltty) или отключите её службу и подключите адаптер заново"},
     {Language, "STATUS_NO_PORT", "порт не выбран"},
     {Language, "STATUS_SIMULATOR_HINT", " (в настройках можно выбрать имитатор устройства)"},
     {Language, "F4_OPT_L3_PARITY_V1", "Нет"},
