@@ -24,7 +24,8 @@ std::string DescribePort(const SerialPortRecord& port) {
     std::vector<std::string> parts;
     if (!port.description.empty()) parts.push_back(port.description);
     if (!port.manufacturer.empty()) parts.push_back(port.manufacturer);
-    if (port.vid && port.pid) parts.push_back("USB " + UsbIdText(*port.vid) + ":" + UsbIdText(*port.pid));
+    if (port.vid && port.pid)
+        parts.push_back("USB " + UsbIdText(*port.vid) + ":" + UsbIdText(*port.pid));
     if (!port.serial.empty()) parts.push_back("serial " + port.serial);
     if (port.busy) parts.emplace_back("busy");
     std::string line = port.name;
