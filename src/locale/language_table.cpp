@@ -527,6 +527,7 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "ABOUT_CAPTION", "О программе"},
     {Language, "ABOUT_VERSION", "Версия %s"},
     {Language, "ABOUT_DEVICES", "Для версий 2050 %s"},
+    {Language, "ABOUT_LICENCE", "Свободная программа под лицензией GNU GPL версии 3 или более поздней (GPL-3.0-or-later).\r\nИспользует библиотеки Qt под лицензией GNU LGPL версии 3."},
     {Language, "SPLASH_SUBTITLE", "Настройка GSM передатчика Skarvion 2050"},
     {Menu, "LM_BUTTON_A_ANDMODE", "И"},
     {Menu, "LM_BUTTON_A_ORMODE", "ИЛИ"},
