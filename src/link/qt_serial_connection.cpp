@@ -55,6 +55,7 @@ std::unique_ptr<SerialConnection> MakeSystemConnection() {
 
 std::vector<SerialPortRecord> ListSerialPorts() {
     std::vector<SerialPortRecord> ports;
+    const std::set<std::string> held = FilesHeldByOtherPrograms();
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         SerialPortRecord port;
         port.name = info.portName().toStdString();
@@ -65,6 +66,8 @@ std::vector<SerialPortRecord> ListSerialPorts() {
         if (info.hasProductIdentifier()) port.pid = info.productIdentifier();
         port.serial = info.serialNumber().toStdString();
         port.location = placeOnTheBus(info.systemLocation()).toStdString();
+        port.busy =
+            held.contains(QFileInfo(info.systemLocation()).canonicalFilePath().toStdString());
         ports.push_back(std::move(port));
     }
     return ports;
