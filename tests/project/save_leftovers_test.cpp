@@ -39,7 +39,8 @@ TEST(SaveLeftoversTest, NamesOfTheSavesTemporaryFiles) {
 }
 
 // Only old leftovers of this project that hold a project's beginning go; a
-// user's files, another project's and a save still running stay.
+// user's files, another project's and a save still running stay. (The names
+// differ without regard to case, as on Windows.)
 TEST(SaveLeftoversTest, RemovesOnlyOldLeftoversOfTheProject) {
     QTemporaryDir dir;
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -48,7 +49,7 @@ TEST(SaveLeftoversTest, RemovesOnlyOldLeftoversOfTheProject) {
     makeFile(project, "SK3X5CR project", old);
     makeFile(dir.filePath("site.SK2050.aBcDeF"), "SK3X5CR cut short", old);
     makeFile(dir.filePath("site.SK2050.XyZwVu"), "", old);
-    makeFile(dir.filePath("site.SK2050.AbCdEf"), "SK3X5CR in progress", now);
+    makeFile(dir.filePath("site.SK2050.QwErTy"), "SK3X5CR in progress", now);
     makeFile(dir.filePath("site.SK2050.nOtEsS"), "my notes", old);
     makeFile(dir.filePath("site.SK2050.backup"), "SK3X5CR a copy", old);
     makeFile(dir.filePath("other.SK2050.aBcDeF"), "SK3X5CR other", old);
@@ -58,7 +59,7 @@ TEST(SaveLeftoversTest, RemovesOnlyOldLeftoversOfTheProject) {
     EXPECT_EQ(removed.size(), 2);
     EXPECT_FALSE(QFile::exists(dir.filePath("site.SK2050.aBcDeF")));
     EXPECT_FALSE(QFile::exists(dir.filePath("site.SK2050.XyZwVu")));
-    for (const char* kept : {"site.SK2050", "site.SK2050.AbCdEf", "site.SK2050.nOtEsS",
+    for (const char* kept : {"site.SK2050", "site.SK2050.QwErTy", "site.SK2050.nOtEsS",
                              "site.SK2050.backup", "other.SK2050.aBcDeF", "site.SK2050.FoLdEr"})
         EXPECT_TRUE(QFile::exists(dir.filePath(kept))) << kept;
 }
