@@ -833,17 +833,24 @@ TEST_F(MainWindowTest, TheWindowFitsTheScreenAndTheTreeItsCaptions) {
         }
         {
             MainWindow window(prefs, &dialogs);
-            window.show();
-            window.activate();
             const QRect screen = window.screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(window.geometry()))
                 << screen.width() << "x" << screen.height();
+            // Room for the captions in any font, as on a large screen.
+            window.resize(1400, window.height());
+            window.show();
+            window.activate();
             window.tree()->expandAll();
             QApplication::processEvents();
             // Qt's own measure of the widest caption shown.
             const QAbstractItemView* view = window.tree();
             EXPECT_GE(window.tree()->columnWidth(0), view->sizeHintForColumn(0));
             EXPECT_EQ(window.tree()->horizontalScrollBar()->maximum(), 0);
+            // Made narrower, the tree scrolls instead of cutting its captions.
+            window.splitter()->setSizes({120, window.width() - 120});
+            QApplication::processEvents();
+            EXPECT_GE(window.tree()->columnWidth(0), view->sizeHintForColumn(0));
+            EXPECT_GT(window.tree()->horizontalScrollBar()->maximum(), 0);
             window.splitter()->setSizes({333, window.width() - 333});
         }
         MainWindow again(prefs, &dialogs);
