@@ -411,7 +411,7 @@ void MainWindow::commandLanguage() {
 void MainWindow::runSettings(bool languagePage) {
     const QString before = options_->selectedPort();
     const JournalSettings journalBefore = ReadJournalSettings(preferences_);
-    journalSettings_->show(journalBefore);
+    journalSettings_->load(journalBefore);
     const bool accepted = options_->execOnPage(languagePage ? SettingsDialog::Page::Language
                                                             : SettingsDialog::Page::General);
     if (accepted) {

@@ -1,10 +1,10 @@
 #include "editor/page_widgets.h"
 
+#include "editor/settings_tree_view.h"
 #include "model/windows1251.h"
 #include "summary/formatted_list.h"
 #include "summary/markup_text.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -42,7 +42,7 @@ QString TextLines(const LanguageTexts& texts, const char* key) {
 
 bool KeyboardInTree(const EditorContext& context) {
     return context.browsingTree &&
-           qobject_cast<const QAbstractItemView*>(QApplication::focusWidget()) != nullptr;
+           qobject_cast<const SettingsTreeView*>(QApplication::focusWidget()) != nullptr;
 }
 
 void FocusFieldWhenShown(const EditorContext& context, QWidget* field,

@@ -51,7 +51,7 @@ JournalSettingsPage::JournalSettingsPage(const LanguageTexts& texts, QWidget* pa
     layout->addStretch(1);
     connect(local_, &QRadioButton::toggled, this, &JournalSettingsPage::followBackend);
     applyTexts();
-    show(JournalSettings{});
+    load(JournalSettings{});
 }
 
 void JournalSettingsPage::applyTexts() {
@@ -71,7 +71,7 @@ void JournalSettingsPage::applyTexts() {
         text("JOURNAL_SET_PASSWORD_NOTE").arg(QString::fromLatin1(JournalPasswordVariable)));
 }
 
-void JournalSettingsPage::show(const JournalSettings& settings) {
+void JournalSettingsPage::load(const JournalSettings& settings) {
     shown_ = settings;
     (settings.backend == JournalBackend::PostgreSQL ? shared_ : local_)->setChecked(true);
     file_->setText(QDir::toNativeSeparators(settings.file));

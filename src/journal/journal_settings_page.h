@@ -23,7 +23,7 @@ class JournalSettingsPage : public QWidget {
     explicit JournalSettingsPage(const LanguageTexts& texts, QWidget* parent = nullptr);
 
     void applyTexts();
-    void show(const JournalSettings& settings);
+    void load(const JournalSettings& settings);
     // The settings as shown; what the page does not edit (the wait) is kept
     // from the ones shown last.
     JournalSettings settings() const;

@@ -26,7 +26,7 @@ TEST(JournalSettingsPageTest, ShowsAndEditsTheChosenDatabase) {
     JournalSettings stored;
     stored.file = QStringLiteral("/data/journal.sqlite");
     stored.waitMs = 4000;
-    page.show(stored);
+    page.load(stored);
     EXPECT_TRUE(control<QRadioButton>(page, "JournalLocal")->isChecked());
     EXPECT_TRUE(control<QLineEdit>(page, "JournalFile")->isEnabled());
     EXPECT_FALSE(control<QLineEdit>(page, "JournalHost")->isEnabled());
