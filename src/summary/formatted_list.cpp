@@ -57,7 +57,8 @@ class MarkupDelegate final : public QStyledItemDelegate {
         const QtMarkupMetrics& metrics = list_->markupMetrics();
         MarkupColour pen = list_->penBefore(index.row());
         const MarkupRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-        const MarkupLineLayout layout = LayoutMarkupLine(markupOf(index), rect, base, pen, metrics);
+        const MarkupLineLayout layout = LayoutMarkupLine(markupOf(index), rect, base, pen, metrics,
+                                                         &list_->columnsOf(index.row()));
         for (const MarkupDrawOp& op : layout.operations) {
             if (const auto* text = std::get_if<MarkupTextRun>(&op))
                 drawText(painter, *text, brush, metrics);
@@ -108,12 +109,12 @@ FormattedList::FormattedList(QWidget* parent) : QListWidget(parent) {
     base.setPointSize(10);
     setFont(base);
     QAbstractItemModel* m = model();
-    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::rowsMoved, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::dataChanged, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::modelReset, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::layoutChanged, this, [this] { invalidatePens(); });
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::rowsMoved, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::layoutChanged, this, [this] { invalidateCaches(); });
 }
 
 // The list widget's model outlives this part of the object and announces its
@@ -186,6 +187,14 @@ MarkupColour FormattedList::penBefore(int row) const {
     return penCache_[static_cast<std::size_t>(row)];
 }
 
+const MarkupColumns& FormattedList::columnsOf(int row) const {
+    if (columnCache_.size() != static_cast<std::size_t>(count()))
+        columnCache_ = MarkupPageColumns(lines(), markupBase(), markupMetrics());
+    static const MarkupColumns unchanged;
+    if (row < 0 || row >= count()) return unchanged;
+    return columnCache_[static_cast<std::size_t>(row)];
+}
+
 const QtMarkupMetrics& FormattedList::markupMetrics() const {
     if (!metrics_) metrics_ = std::make_unique<QtMarkupMetrics>(font());
     return *metrics_;
@@ -194,12 +203,13 @@ const QtMarkupMetrics& FormattedList::markupMetrics() const {
 void FormattedList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) metrics_.reset();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        invalidatePens();
+        invalidateCaches();
     QListWidget::changeEvent(event);
 }
 
-void FormattedList::invalidatePens() {
+void FormattedList::invalidateCaches() {
     penCache_.clear();
+    columnCache_.clear();
 }
 
 void FillListFromText(FormattedList& list, std::string_view text) {

@@ -1,5 +1,6 @@
 #include "summary/markup_layout.h"
 
+#include "summary/markup_columns.h"
 #include "summary/markup_walker.h"
 
 #include <algorithm>
@@ -18,11 +19,15 @@ bool anyRaisingCode(const std::vector<MarkupToken>& tokens) {
 class LayoutWalker final : public MarkupWalker {
   public:
     LayoutWalker(const MarkupRect& rect, const MarkupBase& base, const MarkupColour& pen,
-                 const MarkupMetrics& metrics, MarkupLineLayout& out)
-        : MarkupWalker(base.font, base.colour, pen), rect_(rect), metrics_(metrics), out_(out),
-          x_(rect.left) {}
+                 const MarkupMetrics& metrics, const MarkupColumns* columns, MarkupLineLayout& out)
+        : MarkupWalker(base.font, base.colour, pen), rect_(rect), metrics_(metrics),
+          columns_(columns), out_(out), x_(rect.left) {}
 
   private:
+    // The column pointer and mark as drawn: moved where the table was widened.
+    int edgeA() const { return columns_ ? columns_->map(pointer()) : pointer(); }
+    int edgeB() const { return columns_ ? columns_->map(mark()) : mark(); }
+
     void piece(std::string_view text) override {
         place(text);
         const int width = metrics_.textWidth(text, font());
@@ -38,8 +43,8 @@ class LayoutWalker final : public MarkupWalker {
     // Cell alignment measures at the base size, whatever size is in effect.
     void place(std::string_view text) {
         if (alignment() == CellAlignment::None) return;
-        const int low = std::min(pointer(), mark());
-        const int high = std::max(pointer(), mark());
+        const int low = std::min(edgeA(), edgeB());
+        const int high = std::max(edgeA(), edgeB());
         const int w = MarkupLineWidth(text, font(), baseFont(), metrics_);
         switch (alignment()) {
         case CellAlignment::Left:
@@ -57,8 +62,8 @@ class LayoutWalker final : public MarkupWalker {
     }
 
     void border(unsigned edges) override {
-        const int a = pointer();
-        const int b = mark();
+        const int a = edgeA();
+        const int b = edgeB();
         const int top = rect_.top;
         const int last = rect_.bottom - 1;
         auto line = [&](int x1, int y1, int x2, int y2) {
@@ -70,7 +75,7 @@ class LayoutWalker final : public MarkupWalker {
         if (edges & EdgeSideB) line(b, top, b, last);
     }
 
-    void cellOpened() override { x_ = std::min(pointer(), mark()) + 2; }
+    void cellOpened() override { x_ = std::min(edgeA(), edgeB()) + 2; }
 
     void lineAligned(CellAlignment alignment) override {
         const int span = rect_.right - rect_.left - out_.naturalWidth;
@@ -80,6 +85,7 @@ class LayoutWalker final : public MarkupWalker {
 
     MarkupRect rect_;
     const MarkupMetrics& metrics_;
+    const MarkupColumns* columns_;
     MarkupLineLayout& out_;
     int x_;
 };
@@ -110,11 +116,11 @@ int MarkupLineWidth(std::string_view line, const MarkupFont& style, const Markup
 
 MarkupLineLayout LayoutMarkupLine(std::string_view line, const MarkupRect& rect,
                                   const MarkupBase& base, MarkupColour& pen,
-                                  const MarkupMetrics& metrics) {
+                                  const MarkupMetrics& metrics, const MarkupColumns* columns) {
     MarkupLineLayout layout;
     layout.naturalWidth = MarkupLineWidth(line, base.font, base.font, metrics);
     layout.raised = anyRaisingCode(TokenizeMarkup(line));
-    LayoutWalker walker(rect, base, pen, metrics, layout);
+    LayoutWalker walker(rect, base, pen, metrics, columns, layout);
     walker.walk(line);
     pen = walker.pen();
     return layout;
