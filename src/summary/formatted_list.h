@@ -45,6 +45,8 @@ class FormattedList : public QListWidget {
     void setLines(const std::vector<std::string>& lines);
     std::string line(int index) const;
     std::vector<std::string> lines() const;
+    // What item `row` reads as, without codes: its text and accessible text.
+    QString plainText(int row) const;
 
     // The border colour in effect when item `row` starts: set by "/ct" on an
     // earlier line and kept until the next "/ct".
@@ -61,11 +63,14 @@ class FormattedList : public QListWidget {
   private:
     QListWidgetItem* newItem(const std::string& line) const;
     void invalidateCaches();
+    void nameAfterTitle();
 
     bool selColorEn_ = false;
     int itemHeight_ = DefaultItemHeight;
     mutable std::vector<MarkupColour> penCache_;     // pen before each row; empty when stale
     mutable std::vector<MarkupColumns> columnCache_; // columns of each row; empty when stale
+    mutable std::vector<QString> plainCache_;        // text of each row; empty when stale
+    QString titleName_;                              // the accessible name taken from the title
     mutable std::unique_ptr<QtMarkupMetrics> metrics_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "model_fixtures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
@@ -180,4 +181,35 @@ TEST_F(FormattedListTest, EveryTableTextStaysInsideItsColumnLinesInBothLanguages
             }
         }
     }
+}
+
+TEST_F(FormattedListTest, ScreenReadersReadEachLineAsPlainTextAndTheListByItsTitle) {
+    list.setLines({"/nx/pm/ac/cb/z6/sb\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8", "/d5",
+                   "/sb  Label : /snvalue", "/d9/i4/n1/p0/ic/i0/n2/p0/ie/pb",
+                   "/i1/n0/p0/ic/i0/n2/p0/ie/pr/aeName/i1/n7/p0/ix/prKind/ix/i-/pr",
+                   "/d9/i4/n1/p0/ic/i0/n2/p0/ie/pt", "a//b"});
+    list.show();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(QAccessible::Name), QString::fromUtf8("Установки"));
+    const QStringList expected = {QString::fromUtf8("Установки"),
+                                  QString(),
+                                  QStringLiteral("Label : value"),
+                                  QString(),
+                                  QStringLiteral("| Name | Kind |"),
+                                  QString(),
+                                  QStringLiteral("a/b")};
+    QAccessibleTableInterface* table = view->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), expected.size());
+    for (int row = 0; row < expected.size(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->text(QAccessible::Name), expected[row]) << "row " << row;
+    }
+
+    // A name the owner gives stays; the title no longer replaces it.
+    list.setAccessibleName(QStringLiteral("Summary"));
+    list.setLines({"/ac/sbOther title"});
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Summary"));
 }
