@@ -40,12 +40,23 @@ class LayoutWalker final : public MarkupWalker {
         x_ += width;
     }
 
+    // A segment holds no codes, so its width by the line width routine is that
+    // of its text in the current style at the base size; only the "/" of an
+    // escaped slash, a lone slash to that routine, measures nothing.
+    int pieceWidthAtBaseSize(std::string_view text) const {
+        if (text.find('/') != std::string_view::npos)
+            return MarkupLineWidth(text, font(), baseFont(), metrics_);
+        MarkupFont atBase = font();
+        atBase.size = baseFont().size;
+        return metrics_.textWidth(text, atBase);
+    }
+
     // Cell alignment measures at the base size, whatever size is in effect.
     void place(std::string_view text) {
         if (alignment() == CellAlignment::None) return;
         const int low = std::min(edgeA(), edgeB());
         const int high = std::max(edgeA(), edgeB());
-        const int w = MarkupLineWidth(text, font(), baseFont(), metrics_);
+        const int w = pieceWidthAtBaseSize(text);
         switch (alignment()) {
         case CellAlignment::Left:
             x_ = low + 2;
@@ -99,14 +110,12 @@ class PenWalker final : public MarkupWalker {
     void border(unsigned) override {}
 };
 
-} // namespace
-
-int MarkupLineWidth(std::string_view line, const MarkupFont& style, const MarkupFont& base,
-                    const MarkupMetrics& metrics) {
+int tokensWidth(const std::vector<MarkupToken>& tokens, const MarkupFont& style,
+                const MarkupFont& base, const MarkupMetrics& metrics) {
     MarkupFont font = style;
     font.size = base.size;
     int width = 0;
-    for (const MarkupToken& token : TokenizeMarkup(line)) {
+    for (const MarkupToken& token : tokens) {
         width += metrics.textWidth(token.text, font);
         ApplyFontCode(font, token, base);
         if (token.kind == MarkupToken::Kind::EscapedSlash) width += metrics.textWidth("/", font);
@@ -114,14 +123,23 @@ int MarkupLineWidth(std::string_view line, const MarkupFont& style, const Markup
     return width;
 }
 
+} // namespace
+
+int MarkupLineWidth(std::string_view line, const MarkupFont& style, const MarkupFont& base,
+                    const MarkupMetrics& metrics) {
+    return tokensWidth(TokenizeMarkup(line), style, base, metrics);
+}
+
 MarkupLineLayout LayoutMarkupLine(std::string_view line, const MarkupRect& rect,
                                   const MarkupBase& base, MarkupColour& pen,
                                   const MarkupMetrics& metrics, const MarkupColumns* columns) {
+    // The line is cut once; width, raising and drawing all read the same tokens.
+    const std::vector<MarkupToken> tokens = TokenizeMarkup(line);
     MarkupLineLayout layout;
-    layout.naturalWidth = MarkupLineWidth(line, base.font, base.font, metrics);
-    layout.raised = anyRaisingCode(TokenizeMarkup(line));
+    layout.naturalWidth = tokensWidth(tokens, base.font, base.font, metrics);
+    layout.raised = anyRaisingCode(tokens);
     LayoutWalker walker(rect, base, pen, metrics, columns, layout);
-    walker.walk(line);
+    walker.walk(tokens);
     pen = walker.pen();
     return layout;
 }
