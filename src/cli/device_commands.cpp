@@ -24,6 +24,8 @@
 
 namespace skarvion::cli {
 
+const QCommandLineOption TraceOption("trace", "Write a trace of the bytes on the wire.", "file");
+
 namespace {
 
 const QCommandLineOption PortOption("port", "Serial port name or device path.", "port");
@@ -31,8 +33,6 @@ const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 const QCommandLineOption NoVerifyOption("no-verify", "Do not read the device back after a write.");
-const QCommandLineOption TraceOption("trace", "Write a trace of the bytes on the wire.", "file");
-
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
     fail(ExitBadInput, command + ": the serial port is missing (--port PORT)");
@@ -55,9 +55,7 @@ struct TerminalTransfer {
         trace.emplace(clock);
         environment.trace = &*trace;
     }
-    void traceWhen(const QCommandLineParser& parser) {
-        if (parser.isSet(TraceOption)) traceInto(parser.value(TraceOption));
-    }
+    void traceWhen(const QCommandLineParser& parser) { traceInto(traceFileOf(parser)); }
     // Writes the trace, whatever the outcome: a failed exchange is when it helps.
     // False when it could not be written (told on standard error).
     bool saveTrace() const {
@@ -147,11 +145,14 @@ int commandRead(const QStringList& arguments) {
             return fail(ExitFailed, usable.failure());
     }
 
-    const auto model =
-        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel(),
-                   parser.isSet(TraceOption) ? parser.value(TraceOption) : QString());
+    const auto model = readDevice(parser.value(PortOption), texts, *journaled, output,
+                                  StartupModel(), traceFileOf(parser));
     if (!model) return ExitFailed;
     return saveProject(output, *model);
+}
+
+QString traceFileOf(const QCommandLineParser& parser) {
+    return parser.isSet(TraceOption) ? parser.value(TraceOption) : QString();
 }
 
 std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,

@@ -5,11 +5,18 @@
 #include "locale/language_texts.h"
 #include "model/configuration_model.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <optional>
 
 namespace skarvion::cli {
+
+// --trace FILE, taken by every command that talks to a device.
+extern const QCommandLineOption TraceOption;
+// The trace file a command was given, or nothing.
+QString traceFileOf(const QCommandLineParser& parser);
 
 int commandPorts(const QStringList& arguments);
 int commandRead(const QStringList& arguments);
