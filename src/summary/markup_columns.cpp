@@ -80,11 +80,10 @@ class TableWidths {
     }
 
   private:
+    // The last edge that x is at or right of, counting edges SameEdge wide.
     std::size_t edgeOf(int x) const {
-        std::size_t found = 0;
-        while (found + 1 < edges_.size() && x - edges_[found + 1] >= -SameEdge)
-            ++found;
-        return found;
+        const auto after = std::upper_bound(edges_.begin(), edges_.end(), x + SameEdge);
+        return after == edges_.begin() ? 0 : static_cast<std::size_t>(after - edges_.begin() - 1);
     }
 
     void widen(const CellText& cell, bool spans) {
