@@ -20,9 +20,9 @@ namespace skarvion::cli {
 namespace {
 
 const CliCommand commandTable[] = {
-    {"new", "-o FILE", commandNew},
+    {"new", "-o FILE [--set PATH=VALUE]...", commandNew},
     {"export", "FILE [-o OUT.json] [--raw]", commandExport},
-    {"import", "IN.json -o FILE", commandImport},
+    {"import", "IN.json -o FILE [--set PATH=VALUE]...", commandImport},
     {"image", "FILE [-o OUT.bin]", commandImage},
     {"verify", "FILE", commandVerify},
     {"summary", "FILE [--section NAME] [--markup] [--language FILE]", commandSummary},
@@ -31,7 +31,8 @@ const CliCommand commandTable[] = {
     {"ports", "[--json]", commandPorts},
     {"read", "--port PORT -o FILE [--language FILE] [--journal off] [--trace FILE]", commandRead},
     {"write",
-     "--port PORT FILE [--yes] [--no-verify] [--language FILE] [--journal off] [--trace FILE]",
+     "--port PORT FILE [--set PATH=VALUE]... [--yes] [--no-verify] [--language FILE] [--journal "
+     "off] [--trace FILE]",
      commandWrite},
     {"journal", "[--object N] [--since DATE] [--until DATE] [--json] | show ID [-o FILE]",
      commandJournal},
