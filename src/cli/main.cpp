@@ -36,6 +36,10 @@ const CliCommand commandTable[] = {
      commandWrite},
     {"journal", "[--object N] [--since DATE] [--until DATE] [--json] | show ID [-o FILE]",
      commandJournal},
+    {"provision",
+     "TEMPLATE SITES.csv --port PORT [-o FOLDER] [--reports FOLDER] [--yes] [--language FILE] "
+     "[--journal off] [--trace FILE]",
+     commandProvision},
 };
 
 void printHelp() {
@@ -113,7 +117,9 @@ int main(int argc, char* argv[]) {
     keepRunningWhenTheReaderQuits();
     if (!argumentsAreText(argc, argv)) return ExitBadInput;
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
-        return finishStandardOutput(runReportProgram(argc, argv));
+        return finishStandardOutput(runPaintingProgram(argc, argv, commandReport));
+    if (argc > 1 && std::strcmp(argv[1], "provision") == 0)
+        return finishStandardOutput(runPaintingProgram(argc, argv, commandProvision));
     QCoreApplication app(argc, argv);
     return finishStandardOutput(runCommand(app.arguments().mid(1)));
 }
