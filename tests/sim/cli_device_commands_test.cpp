@@ -9,6 +9,7 @@
 #include "model_fixtures.h"
 #include "project/project_file.h"
 #include "sim/state_file.h"
+#include "simulator_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,29 +35,13 @@ struct CliRun {
 
 class CliDeviceCommandsTest : public ::testing::Test {
   protected:
-    void SetUp() override { sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
-    void TearDown() override { stopSimulator(); }
-
-    void stopSimulator() {
-        sim_.terminate();
-        sim_.waitForFinished(5000);
-    }
-
-    QString startSimulator(const QStringList& arguments) {
-        sim_.start(SKARVION_SIM_PATH, arguments);
-        EXPECT_TRUE(sim_.waitForStarted(5000));
-        while (!sim_.canReadLine() && sim_.waitForReadyRead(5000)) {
-        }
-        return QString::fromUtf8(sim_.readLine().trimmed());
-    }
+    QString startSimulator(const QStringList& arguments) { return sim_.start(arguments); }
+    void stopSimulator() { sim_.stop(); }
 
     CliRun cli(const QStringList& arguments) {
         QProcess process;
         // The runs journal their operations in the test's folder, not the user's.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        environment.insert("XDG_DATA_HOME", dir.filePath("data"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(CliEnvironmentIn(dir.path()));
         process.start(SKARVION_CLI_PATH, arguments);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -64,7 +49,7 @@ class CliDeviceCommandsTest : public ::testing::Test {
                 QString::fromUtf8(process.readAllStandardOutput())};
     }
 
-    QProcess sim_;
+    SimulatorProcess sim_;
     QTemporaryDir dir;
 };
 
