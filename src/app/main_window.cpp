@@ -249,6 +249,7 @@ void MainWindow::applyLanguage() {
     texts_.applyLanguage(chosenLanguage(preferences_), preferences_.registeredLanguageName());
     qtTranslation_.follow(texts_.locale());
     applyMenuTexts();
+    updateTitle(); // "Untitled" is a text of the language too
 }
 
 void MainWindow::activate() {

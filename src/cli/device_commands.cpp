@@ -24,6 +24,8 @@
 
 namespace skarvion::cli {
 
+const QCommandLineOption TraceOption("trace", "Write a trace of the bytes on the wire.", "file");
+
 namespace {
 
 const QCommandLineOption PortOption("port", "Serial port name or device path.", "port");
@@ -31,12 +33,6 @@ const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 const QCommandLineOption NoVerifyOption("no-verify", "Do not read the device back after a write.");
-
-} // namespace
-
-const QCommandLineOption TraceOption("trace", "Write a trace of the bytes on the wire.", "file");
-
-namespace {
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
@@ -137,11 +133,14 @@ int commandRead(const QStringList& arguments) {
             return fail(ExitFailed, usable.failure());
     }
 
-    const auto model =
-        readDevice(parser.value(PortOption), texts, *journaled, output, StartupModel(),
-                   parser.isSet(TraceOption) ? parser.value(TraceOption) : QString());
+    const auto model = readDevice(parser.value(PortOption), texts, *journaled, output,
+                                  StartupModel(), traceFileOf(parser));
     if (!model) return ExitFailed;
     return saveProject(output, *model);
+}
+
+QString traceFileOf(const QCommandLineParser& parser) {
+    return parser.isSet(TraceOption) ? parser.value(TraceOption) : QString();
 }
 
 std::optional<ConfigurationModel> readDevice(const QString& portName, const LanguageTexts& texts,
@@ -191,7 +190,7 @@ int commandWrite(const QStringList& arguments) {
     SerialPortDriver port;
     port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    if (parser.isSet(TraceOption)) transfer.traceInto(parser.value(TraceOption));
+    transfer.traceInto(traceFileOf(parser));
     const TransferResult written =
         WriteDevice(*loaded, WorkCode, port, transfer.environment, !parser.isSet(NoVerifyOption));
     const bool traced = transfer.saveTrace();

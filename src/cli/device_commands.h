@@ -12,14 +12,17 @@
 #include "model/configuration_model.h"
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include <optional>
 
 namespace skarvion::cli {
 
-// "--trace FILE" of the device commands.
+// --trace FILE, taken by every command that talks to a device.
 extern const QCommandLineOption TraceOption;
+// The trace file a command was given, or nothing.
+QString traceFileOf(const QCommandLineParser& parser);
 
 // The clock, pump and view of one transfer on the terminal.
 struct TerminalTransfer {

@@ -35,8 +35,8 @@ QByteArray differenceLines(const std::vector<FieldChange>& changes, bool labels,
 // Exit 0 when equal, 1 when they differ, 2 when a file or the device cannot be
 // read, as diff does, so that trouble is never taken for a difference.
 int commandDiff(const QStringList& arguments) {
-    const QList<QCommandLineOption> options{LabelsOption, PortOption, LanguageOption,
-                                            JournalOption};
+    const QList<QCommandLineOption> options{LabelsOption, PortOption, LanguageOption, JournalOption,
+                                            TraceOption};
     QCommandLineParser parser;
     parser.addOptions(options);
     // With --port the device stands in for the second file.
@@ -50,6 +50,8 @@ int commandDiff(const QStringList& arguments) {
     if (!journaled) return ExitBadInput;
     if (fromDevice && parser.value(PortOption).isEmpty())
         return fail(ExitBadInput, "diff: the serial port is missing (--port PORT)");
+    if (!fromDevice && parser.isSet(TraceOption))
+        return fail(ExitBadInput, "diff: --trace traces a device read; give --port PORT");
 
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
@@ -63,7 +65,8 @@ int commandDiff(const QStringList& arguments) {
         // Decoded over the file's configuration, as the window reads over the
         // open project, so what the device does not hold (print information,
         // phone names) is no difference.
-        const auto read = readDevice(parser.value(PortOption), texts, *journaled, files[0], *a);
+        const auto read = readDevice(parser.value(PortOption), texts, *journaled, files[0], *a,
+                                     traceFileOf(parser));
         if (!read) return ExitBadInput;
         b = *read;
     } else {

@@ -227,7 +227,7 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
         return fail(ExitFailed, "provision: the program was not started for painting");
     batch.assumeYes = parser.isSet(YesOption);
     batch.journaled = *journaled;
-    batch.traceFile = parser.value(TraceOption);
+    batch.traceFile = traceFileOf(parser);
     batch.sites = std::move(*sites);
     if (!prepareFolder(batch.projectFolder, batch.sites,
                        [&](const Site& s) { return batch.projectFile(s); }))

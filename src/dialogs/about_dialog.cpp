@@ -122,12 +122,7 @@ AboutDialog::AboutDialog(DesktopLauncher& launcher, const LanguageTexts& texts, 
                                 QStringLiteral("LabelCopyright"), this));
     // The licence: the program's, and the one Qt is used under (its libraries
     // are linked dynamically and can be replaced).
-    auto* licence = textLabel(
-        QStringLiteral("Free software under the GNU GPL, version 3 or later (GPL-3.0-or-later).\n"
-                       "Uses the Qt libraries under the GNU LGPL version 3."),
-        QStringLiteral("LabelLicence"), this);
-    licence->setAccessibleName(licence->text());
-    layout->addWidget(licence);
+    layout->addWidget(textLabel(QString(), QStringLiteral("LabelLicence"), this));
     layout->addWidget(mail);
     layout->addWidget(web);
     layout->addWidget(textLabel(QString(), QStringLiteral("LabelDeviceVersions"), this));
@@ -142,6 +137,9 @@ void AboutDialog::applyTexts() {
         ->setText(uiText(texts_, "ABOUT_VERSION").replace(QStringLiteral("%s"), Version));
     findChild<QLabel*>(QStringLiteral("LabelDeviceVersions"))
         ->setText(uiText(texts_, "ABOUT_DEVICES").replace(QStringLiteral("%s"), DeviceVersions));
+    auto* licence = findChild<QLabel*>(QStringLiteral("LabelLicence"));
+    licence->setText(uiText(texts_, "ABOUT_LICENCE").replace(QStringLiteral("\r\n"), "\n"));
+    licence->setAccessibleName(licence->text());
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

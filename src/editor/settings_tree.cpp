@@ -118,75 +118,21 @@ std::string withOwner(const char* key, const char* ownerKey, const LanguageTexts
     return fill(texts.text(key), texts.text(ownerKey));
 }
 
-// The manual's anchor of each kind. Nodes of an input's or an output's branch
-// are prefixed with their owner: "input-2-", "output-3-", and "panel-" for the
-// report branch of the panel record.
-struct HelpRule {
-    int kind;
+// The manual's anchor of a node kind. Nodes of an input's or an output's
+// branch are prefixed with their owner: "input-2-", "output-3-", and "panel-"
+// for the report branch of the panel record.
+struct HelpAnchor {
     enum { Alone, InputBranch, OutputBranch } owner;
     const char* slug;
 };
 
-// clang-format off
-const HelpRule helpRules[] = {
-    {KindSettings, HelpRule::Alone, "settings"},
-    {KindPrintInfo, HelpRule::Alone, "print-info"},
-    {KindSerialNumber, HelpRule::Alone, "print-info-serial"},
-    {KindSimRegNumber, HelpRule::Alone, "print-info-sim-reg"},
-    {KindSimPhone, HelpRule::Alone, "print-info-sim-phone"},
-    {KindFirmware, HelpRule::Alone, "print-info-firmware"},
-    {KindComment, HelpRule::Alone, "print-info-comment"},
-    {KindWorkMode, HelpRule::Alone, "work-mode"},
-    {KindInput, HelpRule::InputBranch, ""},
-    {KindSignal, HelpRule::InputBranch, "signal"},
-    {KindInputTime, HelpRule::InputBranch, "time"},
-    {KindExtraInfo, HelpRule::InputBranch, "extra"},
-    {KindReport, HelpRule::InputBranch, "report"},
-    {KindClip, HelpRule::InputBranch, "clip"},
-    {KindData, HelpRule::InputBranch, "data"},
-    {KindAlarm, HelpRule::InputBranch, "alarm"},
-    {KindSms, HelpRule::InputBranch, "sms"},
-    {KindOutput, HelpRule::OutputBranch, ""},
-    {KindOutputStart, HelpRule::OutputBranch, "start"},
-    {KindOutputMode, HelpRule::OutputBranch, "mode"},
-    {KindOutputTimes, HelpRule::OutputBranch, "times"},
-    {KindOutputControlSms, HelpRule::OutputBranch, "control-sms"},
-    {KindOutputAnswerSms, HelpRule::OutputBranch, "answer-sms"},
-    {KindTest, HelpRule::Alone, "tests"},
-    {KindVoltageTest, HelpRule::Alone, "voltage-test"},
-    {KindVoltageSettings, HelpRule::Alone, "voltage-settings"},
-    {KindVoltageReports, HelpRule::Alone, "voltage-reports"},
-    {KindVoltageClip, HelpRule::Alone, "voltage-clip"},
-    {KindVoltageData, HelpRule::Alone, "voltage-data"},
-    {KindVoltageSms, HelpRule::Alone, "voltage-sms"},
-    {KindGsmTest, HelpRule::Alone, "gsm-test"},
-    {KindGsmLevel, HelpRule::Alone, "gsm-level"},
-    {KindGsmTime, HelpRule::Alone, "gsm-time"},
-    {KindGsmReports, HelpRule::Alone, "gsm-reports"},
-    {KindGsmClip, HelpRule::Alone, "gsm-clip"},
-    {KindGsmData, HelpRule::Alone, "gsm-data"},
-    {KindGsmSms, HelpRule::Alone, "gsm-sms"},
-    {KindPeriodicTest, HelpRule::Alone, "periodic-test"},
-    {KindPeriodicTime, HelpRule::Alone, "periodic-time"},
-    {KindPeriodicReports, HelpRule::Alone, "periodic-reports"},
-    {KindPeriodicClip, HelpRule::Alone, "periodic-clip"},
-    {KindPeriodicData, HelpRule::Alone, "periodic-data"},
-    {KindPeriodicSms, HelpRule::Alone, "periodic-sms"},
-    {KindExternalPanel, HelpRule::Alone, "external-panel"},
-    {KindPhoneBook, HelpRule::Alone, "phone-book"},
-    {KindSmsCentre, HelpRule::Alone, "sms-centre"},
-    {KindPin, HelpRule::Alone, "pin"},
-    {KindRequest, HelpRule::Alone, "request"},
-};
-// clang-format on
-
-std::string helpOwner(const HelpRule& rule, const TreeNode& node) {
-    switch (rule.owner) {
-    case HelpRule::InputBranch:
+std::string helpOwner(const HelpAnchor& help, const TreeNode& node) {
+    switch (help.owner) {
+    case HelpAnchor::InputBranch:
         return node.input == ArmingRecord ? "panel" : "input-" + std::to_string(node.input);
-    case HelpRule::OutputBranch:
+    case HelpAnchor::OutputBranch:
         return "output-" + std::to_string(node.output);
-    case HelpRule::Alone:
+    case HelpAnchor::Alone:
         break;
     }
     return {};
@@ -320,9 +266,10 @@ struct Caption {
 
 // Everything about a node kind. A channel node takes its icon and enabled
 // state from its channel; the others from their rules.
-struct NodeKindSpec {
+struct NodeKindRow {
     int kind;
     Caption caption;
+    HelpAnchor help;
     PageId page;
     IconRule icon;
     EnabledRule enabled;
@@ -333,75 +280,76 @@ struct NodeKindSpec {
 using F = CaptionForm;
 using I = TreeIcon;
 using P = PageId;
+using H = HelpAnchor;
 using O = ChannelOwner;
 constexpr IconRule ChannelIcon = nullptr;
 constexpr EnabledRule ChannelState = nullptr;
 
 // clang-format off
-const NodeKindSpec nodeKinds[] = {
-    {KindSettings, {"TREEINFO"}, P::ProjectOverview, always<I::ProjectInfo>, enabled},
-    {KindPrintInfo, {"TREEPRNTINFO"}, P::PrintInfoOverview, always<I::PrintInfo>, enabled},
-    {KindSerialNumber, {"TREEPRNTSNUM"}, P::SerialNumber, always<I::SerialNumber>, enabled},
-    {KindSimRegNumber, {"TREEPRNTRNUM"}, P::SimRegNumber, always<I::RegNumber>, enabled},
-    {KindSimPhone, {"TREEPRNSIMPH"}, P::SimPhone, always<I::Phone>, enabled},
-    {KindFirmware, {"TREEFWAREVERS"}, P::Firmware, always<I::Firmware>, enabled},
-    {KindComment, {"TREEPRNCOMMEN"}, P::Comment, always<I::Comment>, enabled},
-    {KindWorkMode, {"TREEWORK_MODE"}, P::WorkMode, always<I::WorkMode>, enabled},
+const NodeKindRow nodeKinds[] = {
+    {KindSettings, {"TREEINFO"}, {H::Alone, "settings"}, P::ProjectOverview, always<I::ProjectInfo>, enabled},
+    {KindPrintInfo, {"TREEPRNTINFO"}, {H::Alone, "print-info"}, P::PrintInfoOverview, always<I::PrintInfo>, enabled},
+    {KindSerialNumber, {"TREEPRNTSNUM"}, {H::Alone, "print-info-serial"}, P::SerialNumber, always<I::SerialNumber>, enabled},
+    {KindSimRegNumber, {"TREEPRNTRNUM"}, {H::Alone, "print-info-sim-reg"}, P::SimRegNumber, always<I::RegNumber>, enabled},
+    {KindSimPhone, {"TREEPRNSIMPH"}, {H::Alone, "print-info-sim-phone"}, P::SimPhone, always<I::Phone>, enabled},
+    {KindFirmware, {"TREEFWAREVERS"}, {H::Alone, "print-info-firmware"}, P::Firmware, always<I::Firmware>, enabled},
+    {KindComment, {"TREEPRNCOMMEN"}, {H::Alone, "print-info-comment"}, P::Comment, always<I::Comment>, enabled},
+    {KindWorkMode, {"TREEWORK_MODE"}, {H::Alone, "work-mode"}, P::WorkMode, always<I::WorkMode>, enabled},
 
-    {KindInput, {"TREEINPUT", F::NumberedInput}, P::Input, inputIcon, notHandedInputOne},
-    {KindSignal, {"TREESIGNAL", F::NumberedInput}, P::InputSignal, always<I::Signal>, notHandedInputOne},
-    {KindInputTime, {"TREETIME", F::Channel}, P::InputTimes, always<I::Time>, notHandedInputOne},
-    {KindExtraInfo, {"TREEDOP_PARAM", F::InputAfterBlank}, P::ContactId, contactIdIcon, contactIdEnabled},
-    {KindReport, {"TREEREPORT"}, P::InputReport, always<I::Report>, notHandedInputOne, {}, true},
-    {KindClip, {"TREECLIPTEXT", F::Channel, "TREE_ARM_CLIP"}, P::ClipChannel, ChannelIcon, ChannelState, {O::Input, MethodClip}},
-    {KindData, {"TREEDATATEXT", F::Channel, "TREE_ARM_DATA"}, P::DataChannel, ChannelIcon, ChannelState, {O::Input, MethodData}},
-    {KindAlarm, {"TREEALARMTEXT", F::Channel, "TREE_ARM_ALARM"}, P::AlarmChannel, ChannelIcon, ChannelState, {O::Input, MethodAlarm}},
-    {KindSms, {"TREESMSTEXT", F::Channel, "TREE_ARM_SMS"}, P::SmsChannel, ChannelIcon, ChannelState, {O::Input, MethodSms}},
+    {KindInput, {"TREEINPUT", F::NumberedInput}, {H::InputBranch, ""}, P::Input, inputIcon, notHandedInputOne},
+    {KindSignal, {"TREESIGNAL", F::NumberedInput}, {H::InputBranch, "signal"}, P::InputSignal, always<I::Signal>, notHandedInputOne},
+    {KindInputTime, {"TREETIME", F::Channel}, {H::InputBranch, "time"}, P::InputTimes, always<I::Time>, notHandedInputOne},
+    {KindExtraInfo, {"TREEDOP_PARAM", F::InputAfterBlank}, {H::InputBranch, "extra"}, P::ContactId, contactIdIcon, contactIdEnabled},
+    {KindReport, {"TREEREPORT"}, {H::InputBranch, "report"}, P::InputReport, always<I::Report>, notHandedInputOne, {}, true},
+    {KindClip, {"TREECLIPTEXT", F::Channel, "TREE_ARM_CLIP"}, {H::InputBranch, "clip"}, P::ClipChannel, ChannelIcon, ChannelState, {O::Input, MethodClip}},
+    {KindData, {"TREEDATATEXT", F::Channel, "TREE_ARM_DATA"}, {H::InputBranch, "data"}, P::DataChannel, ChannelIcon, ChannelState, {O::Input, MethodData}},
+    {KindAlarm, {"TREEALARMTEXT", F::Channel, "TREE_ARM_ALARM"}, {H::InputBranch, "alarm"}, P::AlarmChannel, ChannelIcon, ChannelState, {O::Input, MethodAlarm}},
+    {KindSms, {"TREESMSTEXT", F::Channel, "TREE_ARM_SMS"}, {H::InputBranch, "sms"}, P::SmsChannel, ChannelIcon, ChannelState, {O::Input, MethodSms}},
 
-    {KindOutput, {"TREEOUTPUT", F::NumberedOutput}, P::OutputOverview, always<I::Output>, enabled},
-    {KindOutputStart, {"TREEOUTSMODE", F::NumberedOutput}, P::OutputStart, outputStartIcon, notSystemOutput},
-    {KindOutputMode, {"TREEOUTTYPE", F::NumberedOutput}, P::OutputMode, always<I::OutputType>, enabled},
-    {KindOutputTimes, {"TREEOUTTIME", F::NumberedOutput}, P::OutputTimes, outputTimesIcon, outputTimesEnabled},
-    {KindOutputControlSms, {"TREECONTRSMS", F::NumberedOutput}, P::OutputControlSms, always<I::Sms>, notSystemOutput},
-    {KindOutputAnswerSms, {"TREEANSWSMS", F::NumberedOutput}, P::OutputAnswerSms, always<I::Sms>, notSystemOutput},
+    {KindOutput, {"TREEOUTPUT", F::NumberedOutput}, {H::OutputBranch, ""}, P::OutputOverview, always<I::Output>, enabled},
+    {KindOutputStart, {"TREEOUTSMODE", F::NumberedOutput}, {H::OutputBranch, "start"}, P::OutputStart, outputStartIcon, notSystemOutput},
+    {KindOutputMode, {"TREEOUTTYPE", F::NumberedOutput}, {H::OutputBranch, "mode"}, P::OutputMode, always<I::OutputType>, enabled},
+    {KindOutputTimes, {"TREEOUTTIME", F::NumberedOutput}, {H::OutputBranch, "times"}, P::OutputTimes, outputTimesIcon, outputTimesEnabled},
+    {KindOutputControlSms, {"TREECONTRSMS", F::NumberedOutput}, {H::OutputBranch, "control-sms"}, P::OutputControlSms, always<I::Sms>, notSystemOutput},
+    {KindOutputAnswerSms, {"TREEANSWSMS", F::NumberedOutput}, {H::OutputBranch, "answer-sms"}, P::OutputAnswerSms, always<I::Sms>, notSystemOutput},
 
-    {KindTest, {"TREETEST"}, P::TestOverview, always<I::Input>, enabled},
-    {KindVoltageTest, {"TREEVOLTAGETST"}, P::TestOverview, voltageTestIcon, enabled},
-    {KindVoltageSettings, {"TREEVL_TST_SET"}, P::VoltageSettings, always<I::ContactId>, enabled},
-    {KindVoltageReports, {"TREEVL_TST_REP"}, P::VoltageReports, always<I::Report>, enabled},
+    {KindTest, {"TREETEST"}, {H::Alone, "tests"}, P::TestOverview, always<I::Input>, enabled},
+    {KindVoltageTest, {"TREEVOLTAGETST"}, {H::Alone, "voltage-test"}, P::TestOverview, voltageTestIcon, enabled},
+    {KindVoltageSettings, {"TREEVL_TST_SET"}, {H::Alone, "voltage-settings"}, P::VoltageSettings, always<I::ContactId>, enabled},
+    {KindVoltageReports, {"TREEVL_TST_REP"}, {H::Alone, "voltage-reports"}, P::VoltageReports, always<I::Report>, enabled},
     // The voltage test's CLIP has no page of its own.
-    {KindVoltageClip, {"TREECLIPTEXT", F::Voltage}, P::None, ChannelIcon, ChannelState, {O::VoltageTest, MethodClip}},
-    {KindVoltageData, {"TREEDATATEXT", F::Voltage}, P::VoltageData, ChannelIcon, ChannelState, {O::VoltageTest, MethodData}},
-    {KindVoltageSms, {"TREESMSTEXT", F::Voltage}, P::VoltageSms, ChannelIcon, ChannelState, {O::VoltageTest, MethodSms}},
-    {KindGsmTest, {"TREE_GSM_TEST"}, P::TestInformation, gsmTestIcon, enabled},
-    {KindGsmLevel, {"TREEGSMLEVEL"}, P::GsmLevel, always<I::Gsm>, enabled},
-    {KindGsmTime, {"TREEGSMTIME"}, P::GsmTime, always<I::OutputTime>, enabled},
-    {KindGsmReports, {"TREEREPGSMTST"}, P::GsmReports, always<I::Report>, enabled, {}, true},
-    {KindGsmClip, {"TREEGSM_CLIP"}, P::GsmClip, ChannelIcon, ChannelState, {O::GsmTest, MethodClip}},
-    {KindGsmData, {"TREEGSM_DATA"}, P::TestInformation, ChannelIcon, ChannelState, {O::GsmTest, MethodData}},
-    {KindGsmSms, {"TREEGSM_SMS"}, P::GsmSms, ChannelIcon, ChannelState, {O::GsmTest, MethodSms}},
-    {KindPeriodicTest, {"TREEPERTEST"}, P::TestInformation, periodicTestIcon, enabled},
-    {KindPeriodicTime, {"TREETIME", F::Periodic}, P::PeriodicTime, always<I::Time>, enabled},
-    {KindPeriodicReports, {"TREEREPPERTST"}, P::PeriodicReports, always<I::Report>, enabled, {}, true},
-    {KindPeriodicClip, {"TREECLIPTEXT", F::Periodic}, P::PeriodicClip, ChannelIcon, ChannelState, {O::PeriodicTest, MethodClip}},
-    {KindPeriodicData, {"TREEDATATEXT", F::Periodic}, P::PeriodicData, ChannelIcon, ChannelState, {O::PeriodicTest, MethodData}},
-    {KindPeriodicSms, {"TREESMSTEXT", F::Periodic}, P::PeriodicSms, ChannelIcon, ChannelState, {O::PeriodicTest, MethodSms}},
+    {KindVoltageClip, {"TREECLIPTEXT", F::Voltage}, {H::Alone, "voltage-clip"}, P::None, ChannelIcon, ChannelState, {O::VoltageTest, MethodClip}},
+    {KindVoltageData, {"TREEDATATEXT", F::Voltage}, {H::Alone, "voltage-data"}, P::VoltageData, ChannelIcon, ChannelState, {O::VoltageTest, MethodData}},
+    {KindVoltageSms, {"TREESMSTEXT", F::Voltage}, {H::Alone, "voltage-sms"}, P::VoltageSms, ChannelIcon, ChannelState, {O::VoltageTest, MethodSms}},
+    {KindGsmTest, {"TREE_GSM_TEST"}, {H::Alone, "gsm-test"}, P::TestInformation, gsmTestIcon, enabled},
+    {KindGsmLevel, {"TREEGSMLEVEL"}, {H::Alone, "gsm-level"}, P::GsmLevel, always<I::Gsm>, enabled},
+    {KindGsmTime, {"TREEGSMTIME"}, {H::Alone, "gsm-time"}, P::GsmTime, always<I::OutputTime>, enabled},
+    {KindGsmReports, {"TREEREPGSMTST"}, {H::Alone, "gsm-reports"}, P::GsmReports, always<I::Report>, enabled, {}, true},
+    {KindGsmClip, {"TREEGSM_CLIP"}, {H::Alone, "gsm-clip"}, P::GsmClip, ChannelIcon, ChannelState, {O::GsmTest, MethodClip}},
+    {KindGsmData, {"TREEGSM_DATA"}, {H::Alone, "gsm-data"}, P::TestInformation, ChannelIcon, ChannelState, {O::GsmTest, MethodData}},
+    {KindGsmSms, {"TREEGSM_SMS"}, {H::Alone, "gsm-sms"}, P::GsmSms, ChannelIcon, ChannelState, {O::GsmTest, MethodSms}},
+    {KindPeriodicTest, {"TREEPERTEST"}, {H::Alone, "periodic-test"}, P::TestInformation, periodicTestIcon, enabled},
+    {KindPeriodicTime, {"TREETIME", F::Periodic}, {H::Alone, "periodic-time"}, P::PeriodicTime, always<I::Time>, enabled},
+    {KindPeriodicReports, {"TREEREPPERTST"}, {H::Alone, "periodic-reports"}, P::PeriodicReports, always<I::Report>, enabled, {}, true},
+    {KindPeriodicClip, {"TREECLIPTEXT", F::Periodic}, {H::Alone, "periodic-clip"}, P::PeriodicClip, ChannelIcon, ChannelState, {O::PeriodicTest, MethodClip}},
+    {KindPeriodicData, {"TREEDATATEXT", F::Periodic}, {H::Alone, "periodic-data"}, P::PeriodicData, ChannelIcon, ChannelState, {O::PeriodicTest, MethodData}},
+    {KindPeriodicSms, {"TREESMSTEXT", F::Periodic}, {H::Alone, "periodic-sms"}, P::PeriodicSms, ChannelIcon, ChannelState, {O::PeriodicTest, MethodSms}},
 
-    {KindExternalPanel, {"TREE_EXT_PANEL"}, P::ExternalPanel, always<I::ExternalPanel>, enabled},
-    {KindPhoneBook, {"TREEPHONE"}, P::PhoneBook, always<I::Phone>, enabled},
-    {KindSmsCentre, {"TREESMSCENTRE"}, P::SmsCentre, always<I::Phone>, enabled},
-    {KindPin, {"TREEPIN"}, P::Pin, always<I::Pin>, enabled},
-    {KindRequest, {"TREEZAP"}, P::Request, always<I::Request>, enabled},
+    {KindExternalPanel, {"TREE_EXT_PANEL"}, {H::Alone, "external-panel"}, P::ExternalPanel, always<I::ExternalPanel>, enabled},
+    {KindPhoneBook, {"TREEPHONE"}, {H::Alone, "phone-book"}, P::PhoneBook, always<I::Phone>, enabled},
+    {KindSmsCentre, {"TREESMSCENTRE"}, {H::Alone, "sms-centre"}, P::SmsCentre, always<I::Phone>, enabled},
+    {KindPin, {"TREEPIN"}, {H::Alone, "pin"}, P::Pin, always<I::Pin>, enabled},
+    {KindRequest, {"TREEZAP"}, {H::Alone, "request"}, P::Request, always<I::Request>, enabled},
 };
 // clang-format on
 
-const NodeKindSpec* findKind(int kind) {
-    for (const NodeKindSpec& entry : nodeKinds)
+const NodeKindRow* findKind(int kind) {
+    for (const NodeKindRow& entry : nodeKinds)
         if (entry.kind == kind) return &entry;
     return nullptr;
 }
 
-bool channelOn(const NodeKindSpec& entry, const TreeNode& node, const ConfigurationModel& m) {
+bool channelOn(const NodeKindRow& entry, const TreeNode& node, const ConfigurationModel& m) {
     return (ownerMethods(entry.channel.owner, node, m) & entry.channel.method) != 0;
 }
 
@@ -413,7 +361,7 @@ const std::vector<TreeNode>& SettingsTreeNodes() {
 }
 
 std::string NodeCaption(const TreeNode& node, const LanguageTexts& texts) {
-    const NodeKindSpec* entry = findKind(node.kind);
+    const NodeKindRow* entry = findKind(node.kind);
     if (!entry) return {};
     const Caption& caption = entry->caption;
     switch (caption.form) {
@@ -453,42 +401,40 @@ std::string withoutPlaceholder(std::string text) {
 } // namespace
 
 std::string NodeShortCaption(const TreeNode& node, const LanguageTexts& texts) {
-    const NodeKindSpec* entry = findKind(node.kind);
+    const NodeKindRow* entry = findKind(node.kind);
     if (!entry) return {};
     const Caption& caption = entry->caption;
     return withoutPlaceholder(texts.text(caption.key));
 }
 
 TreeIcon NodeIcon(const TreeNode& node, const ConfigurationModel& m) {
-    const NodeKindSpec* entry = findKind(node.kind);
+    const NodeKindRow* entry = findKind(node.kind);
     if (!entry) return TreeIcon::DataOff;
     if (entry->icon) return entry->icon(node, m);
     return channelIcon(entry->channel.method, channelOn(*entry, node, m));
 }
 
 bool NodeEnabled(const TreeNode& node, const ConfigurationModel& m) {
-    const NodeKindSpec* entry = findKind(node.kind);
+    const NodeKindRow* entry = findKind(node.kind);
     if (!entry) return true;
     return entry->enabled ? entry->enabled(node, m) : channelOn(*entry, node, m);
 }
 
 PageId NodePage(int kind) {
-    const NodeKindSpec* entry = findKind(kind);
+    const NodeKindRow* entry = findKind(kind);
     return entry ? entry->page : PageId::None;
 }
 
 std::string NodeHelpAnchor(const TreeNode& node) {
-    for (const HelpRule& rule : helpRules) {
-        if (rule.kind != node.kind) continue;
-        const std::string owner = helpOwner(rule, node);
-        if (owner.empty()) return rule.slug;
-        return *rule.slug ? owner + "-" + rule.slug : owner;
-    }
-    return {};
+    const NodeKindRow* entry = findKind(node.kind);
+    if (!entry) return {};
+    const std::string owner = helpOwner(entry->help, node);
+    if (owner.empty()) return entry->help.slug;
+    return *entry->help.slug ? owner + "-" + entry->help.slug : owner;
 }
 
 bool ExpandsWhenSelected(int kind) {
-    const NodeKindSpec* entry = findKind(kind);
+    const NodeKindRow* entry = findKind(kind);
     return entry && entry->expandsWhenSelected;
 }
 

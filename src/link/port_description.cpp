@@ -4,17 +4,10 @@
 #include <QJsonValue>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace skarvion {
 
 namespace {
-
-std::string hex4(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(value));
-    return text;
-}
 
 void sortByName(std::vector<SerialPortRecord>& ports) {
     std::sort(ports.begin(), ports.end(),
@@ -22,7 +15,7 @@ void sortByName(std::vector<SerialPortRecord>& ports) {
 }
 
 QJsonValue hexOrNull(const std::optional<std::uint16_t>& value) {
-    return value ? QJsonValue(QString::fromStdString(hex4(*value))) : QJsonValue();
+    return value ? QJsonValue(QString::fromStdString(UsbIdText(*value))) : QJsonValue();
 }
 
 } // namespace
@@ -31,7 +24,8 @@ std::string DescribePort(const SerialPortRecord& port) {
     std::vector<std::string> parts;
     if (!port.description.empty()) parts.push_back(port.description);
     if (!port.manufacturer.empty()) parts.push_back(port.manufacturer);
-    if (port.vid && port.pid) parts.push_back("USB " + hex4(*port.vid) + ":" + hex4(*port.pid));
+    if (port.vid && port.pid)
+        parts.push_back("USB " + UsbIdText(*port.vid) + ":" + UsbIdText(*port.pid));
     if (!port.serial.empty()) parts.push_back("serial " + port.serial);
     if (port.busy) parts.emplace_back("busy");
     std::string line = port.name;

@@ -1,17 +1,10 @@
 #include "link/port_identity.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace skarvion {
 
 namespace {
-
-std::string hex4(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(value));
-    return text;
-}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -26,7 +19,7 @@ bool sameName(std::string_view a, std::string_view b) {
 
 std::string PortIdentity(const SerialPortRecord& port) {
     if (!port.vid || !port.pid) return {};
-    std::string identity = "usb:" + hex4(*port.vid) + ":" + hex4(*port.pid);
+    std::string identity = "usb:" + UsbIdText(*port.vid) + ":" + UsbIdText(*port.pid);
     if (!port.serial.empty()) identity += ":" + port.serial;
     return identity;
 }

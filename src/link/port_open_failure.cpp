@@ -16,8 +16,9 @@ LinkText PortOpenFailureText(const PortOpenFailure& failure) {
     case PortOpenError::NotChosen:
         return LinkTextFor("PORT_NOT_CHOSEN");
     case PortOpenError::NotFound:
-        return withPort("PORT_NOT_FOUND");
+        return withPort(failure.adapterTakerRunning ? "PORT_NOT_FOUND_BRLTTY" : "PORT_NOT_FOUND");
     case PortOpenError::Busy:
+        if (!failure.holder.empty()) return withPort("PORT_BUSY_BY", {failure.holder});
         return withPort("PORT_BUSY");
     case PortOpenError::NoAnswer:
         return withPort("PORT_NO_ANSWER");

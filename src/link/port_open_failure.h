@@ -17,6 +17,10 @@ struct PortOpenFailure {
     // The group that owns the device file, when known (on Linux, access to
     // serial devices is granted by membership of it).
     std::string ownerGroup;
+    // The program that holds a busy port ("name (pid N)"), when the system says.
+    std::string holder;
+    // A USB adapter is missing while brltty, which takes some of them, runs.
+    bool adapterTakerRunning = false;
 
     bool operator==(const PortOpenFailure&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "link/qt_serial_connection.h"
 
+#include "link/port_holders.h"
 #include "link/serial_port_list.h"
 
 #include <QSerialPortInfo>
@@ -23,6 +24,11 @@ std::string ownerGroup(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0) return {};
     const group* g = ::getgrgid(info.st_gid);
     return g ? std::string(g->gr_name) : std::string{};
+}
+
+bool isUsbAdapterName(const std::string& name) {
+    const std::string base = name.substr(name.rfind('/') + 1);
+    return base.starts_with("ttyUSB") || base.starts_with("ttyACM");
 }
 
 bool accessDenied(const std::string& path) {
@@ -120,6 +126,7 @@ OpenFailure QtSerialConnection::describeOpenFailure(const std::string& name) con
     switch (port_.error()) {
     case QSerialPort::DeviceNotFoundError:
         failure.kind = PortOpenError::NotFound;
+        failure.adapterTakerRunning = isUsbAdapterName(name) && ProgramRunning("brltty");
         break;
     case QSerialPort::OpenError:
         failure.kind = PortOpenError::Busy;
@@ -134,6 +141,8 @@ OpenFailure QtSerialConnection::describeOpenFailure(const std::string& name) con
     default:
         break;
     }
+    if (failure.kind == PortOpenError::Busy)
+        failure.holder = ProgramHoldingDevice(devicePath(name));
     return failure;
 }
 

@@ -27,7 +27,9 @@ struct ConnectionHandlers {
 struct OpenFailure {
     PortOpenError kind = PortOpenError::Other;
     std::string systemText;
-    std::string ownerGroup; // the device file's group, when access was refused (Linux)
+    std::string ownerGroup;           // the device file's group, when access was refused (Linux)
+    std::string holder;               // the program that holds a busy port, when known
+    bool adapterTakerRunning = false; // brltty runs while a USB adapter is missing
 };
 
 class SerialConnection {

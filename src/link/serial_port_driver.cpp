@@ -69,7 +69,7 @@ bool SerialPortDriver::open() {
     close(); // a connection that was lost
     openFailure_.reset();
     if (portName_.empty()) {
-        openFailure_ = PortOpenFailure{PortOpenError::NotChosen, {}, {}, {}};
+        openFailure_ = PortOpenFailure{PortOpenError::NotChosen, {}, {}, {}, {}, false};
         return false;
     }
     const std::string name = PortDisplayName(portName_);
@@ -81,9 +81,13 @@ bool SerialPortDriver::open() {
     handlers.lost = [this] { onLost(); };
     if (const auto failure = connection_->open(name, settings_, std::move(handlers))) {
         // The system's words come in UTF-8; the texts of a message are Windows-1251.
-        openFailure_ = PortOpenFailure{
-            failure->kind, name, Utf8ToWindows1251(failure->systemText).value_or(std::string()),
-            failure->ownerGroup};
+        openFailure_ =
+            PortOpenFailure{failure->kind,
+                            name,
+                            Utf8ToWindows1251(failure->systemText).value_or(std::string()),
+                            failure->ownerGroup,
+                            Utf8ToWindows1251(failure->holder).value_or(std::string()),
+                            failure->adapterTakerRunning};
         connection_.reset();
         return false;
     }

@@ -3,6 +3,7 @@
 // The serial ports the system knows, with what it knows of each.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ struct SerialPortRecord {
     std::string serial; // the adapter's serial number, when it has one
     bool busy = false;  // known to be held by another program
 };
+
+// A USB vendor or product id as the system writes it: four lower-case hex
+// digits ("0403").
+inline std::string UsbIdText(std::uint16_t id) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", static_cast<unsigned>(id));
+    return text;
+}
 
 // Every serial port of the system, unordered (texts in UTF-8).
 std::vector<SerialPortRecord> ListSerialPorts();

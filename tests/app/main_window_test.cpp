@@ -13,10 +13,12 @@
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
 #include "link/simulated_device.h"
+#include "locale/language_list.h"
 #include "modal_dialogs.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
 #include "project/model_diff.h"
+#include "visible_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -479,6 +481,26 @@ TEST_F(MainWindowTest, MenuTitlesAreInTheBuiltInLanguage) {
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     for (const QAction* menu : window.menuBar()->actions())
         EXPECT_FALSE(menu->text().contains(latin)) << menu->text().toStdString();
+}
+
+// The whole window as it opens — menus, tool bars, status bar, the first
+// page — in one language: no Cyrillic with the English file, no English word
+// in the built-in Russian but the names a Russian interface keeps.
+TEST_F(MainWindowTest, EveryTextFollowsTheChosenLanguage) {
+    {
+        MainWindow window(settings, &dialogs);
+        window.activate();
+        EXPECT_EQ(EnglishWords(VisibleTexts(window)).join('\n').toStdString(), "");
+    }
+    Preferences preferences(settings);
+    const QString english = QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini");
+    ASSERT_TRUE(addLanguageFile(preferences, buildLanguageList(preferences), english));
+    preferences.setSettingLanguage("English");
+    MainWindow window(settings, &dialogs);
+    window.activate();
+    const QStringList shown = VisibleTexts(window);
+    ASSERT_TRUE(shown.join('\n').contains("Settings")) << shown.join('\n').toStdString();
+    EXPECT_EQ(RussianTexts(shown).join('\n').toStdString(), "");
 }
 
 TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {

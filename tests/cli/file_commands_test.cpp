@@ -201,6 +201,10 @@ TEST_F(CliFileCommands, DiffWithLabelsNamesFieldsAsTheWindowDoes) {
     // The device takes the place of the second file only with --port.
     EXPECT_EQ(cli.run({"diff", "a.json"}).exitCode, 2);
     EXPECT_EQ(cli.run({"diff", "a.json", "b.json", "--port", "/dev/null"}).exitCode, 2);
+    // A trace is of the wire: two files have none to give.
+    const auto traced = cli.run({"diff", "a.json", "b.json", "--trace", "t.trace"});
+    EXPECT_EQ(traced.exitCode, 2);
+    EXPECT_TRUE(traced.err.contains("--port")) << traced.err.toStdString();
 }
 
 TEST_F(CliFileCommands, UsageErrors) {

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "named_pipe.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -28,6 +30,7 @@
 using namespace skarvion;
 using skarvion::testing::CliRun;
 using skarvion::testing::CliRunner;
+using skarvion::testing::NamedPipe;
 
 namespace {
 
@@ -49,50 +52,6 @@ void limitMemory([[maybe_unused]] QProcess& process) {
     });
 #endif
 }
-
-// A named pipe with a thread at its far end.
-class NamedPipe {
-  public:
-    explicit NamedPipe(const QString& path) : path_(QFile::encodeName(path)) {
-        EXPECT_EQ(::mkfifo(path_.constData(), 0600), 0);
-    }
-    ~NamedPipe() {
-        if (far_.joinable()) far_.join();
-    }
-    // Writes the bytes, again and again while `endless`, until the reader goes.
-    void feed(QByteArray bytes, bool endless) {
-        far_ = std::thread([this, bytes, endless] {
-            const int fd = ::open(path_.constData(), O_WRONLY);
-            bool open = fd >= 0;
-            do {
-                for (qsizetype at = 0; open && at < bytes.size();) {
-                    const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
-                    open = n > 0;
-                    at += n;
-                }
-            } while (open && endless);
-            if (fd >= 0) ::close(fd);
-        });
-    }
-    void drain() {
-        far_ = std::thread([this] {
-            const int fd = ::open(path_.constData(), O_RDONLY);
-            char chunk[4096];
-            for (ssize_t n; fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0;)
-                received_.append(chunk, n);
-            if (fd >= 0) ::close(fd);
-        });
-    }
-    QByteArray received() {
-        far_.join();
-        return received_;
-    }
-
-  private:
-    QByteArray path_;
-    std::thread far_;
-    QByteArray received_;
-};
 
 class CliFileEdges : public ::testing::Test {
   protected:

@@ -46,7 +46,7 @@ void FakeLine::close() {
 
 std::optional<PortOpenFailure> FakeLine::openFailure() const {
     if (opens) return std::nullopt;
-    return PortOpenFailure{PortOpenError::AccessDenied, "fake", {}, {}};
+    return PortOpenFailure{PortOpenError::AccessDenied, "fake", {}, {}, {}, false};
 }
 
 bool FakeLine::sendByte(std::uint8_t byte) {

@@ -65,21 +65,27 @@ TEST(PortOpenFailureText, NamesTheCauseInTheChosenLanguage) {
         PortOpenFailure failure;
         const char* text;
     } cases[] = {
-        {{PortOpenError::AccessDenied, "/dev/ttyUSB0", "", "dialout"},
+        {{PortOpenError::AccessDenied, "/dev/ttyUSB0", "", "dialout", "", false},
          "Cannot open serial port /dev/ttyUSB0: permission denied (the device belongs to "
          "group \"dialout\": add your user to that group and log in again)"},
-        {{PortOpenError::AccessDenied, "COM3", "", ""},
+        {{PortOpenError::AccessDenied, "COM3", "", "", "", false},
          "Cannot open serial port COM3: permission denied"},
-        {{PortOpenError::NotFound, "ttyS9", "x", ""},
+        {{PortOpenError::NotFound, "ttyS9", "x", "", "", false},
          "Cannot open serial port ttyS9: no such device"},
-        {{PortOpenError::Busy, "ttyS0", "x", ""},
+        {{PortOpenError::Busy, "ttyS0", "x", "", "", false},
          "Cannot open serial port ttyS0: the port is in use by another program"},
-        {{PortOpenError::NoAnswer, "COM7", "", ""},
+        {{PortOpenError::Busy, "ttyUSB0", "x", "", "minicom (pid 812)", false},
+         "Cannot open serial port ttyUSB0: the port is in use by minicom (pid 812)"},
+        {{PortOpenError::NotFound, "ttyUSB0", "", "", "", true},
+         "Cannot open serial port ttyUSB0: no such device. The program brltty is running and "
+         "takes some USB adapters for itself: remove it (sudo apt remove brltty) or disable its "
+         "service, then plug the adapter in again"},
+        {{PortOpenError::NoAnswer, "COM7", "", "", "", false},
          "Cannot open serial port COM7: the port does not answer"},
-        {{PortOpenError::Other, "ttyS0", "I/O error", ""},
+        {{PortOpenError::Other, "ttyS0", "I/O error", "", "", false},
          "Cannot open serial port ttyS0: I/O error"},
-        {{PortOpenError::Other, "ttyS0", "", ""}, "Cannot open serial port ttyS0"},
-        {{PortOpenError::NotChosen, "", "", ""}, "No serial port is chosen"},
+        {{PortOpenError::Other, "ttyS0", "", "", "", false}, "Cannot open serial port ttyS0"},
+        {{PortOpenError::NotChosen, "", "", "", "", false}, "No serial port is chosen"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LinkTextIn(PortOpenFailureText(c.failure), english), c.text) << c.text;

@@ -95,6 +95,11 @@ TEST_F(SerialPortDriverTest, ClosingLeavesTheTerminalFreeForTheNextOpen) {
         ASSERT_TRUE(second.openFailure());
         EXPECT_EQ(second.openFailure()->error, PortOpenError::Busy);
         EXPECT_EQ(second.openFailure()->port, terminal.path());
+#ifdef Q_OS_LINUX
+        // The system tells who holds the port: here, this very test program.
+        EXPECT_TRUE(second.openFailure()->holder.find("(pid ") != std::string::npos)
+            << second.openFailure()->holder;
+#endif
         first.close();
         EXPECT_FALSE(first.isOpen());
         EXPECT_TRUE(second.open());

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "named_pipe.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -23,6 +25,7 @@
 #include <unistd.h>
 
 using namespace skarvion;
+using skarvion::testing::NamedPipe;
 using Reason = InputReadFailure::Reason;
 
 namespace {
@@ -38,57 +41,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A named pipe with a thread at its far end: one that writes the given bytes
-// (or writes for ever, until the reader goes), or one that reads all it gets.
-class NamedPipe {
-  public:
-    explicit NamedPipe(QString path) : path_(std::move(path)) {
-        EXPECT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
-    }
-    ~NamedPipe() {
-        if (far_.joinable()) far_.join();
-    }
-    const QString& path() const { return path_; }
-
-    void feed(QByteArray bytes, bool endless = false) {
-        far_ = std::thread([this, bytes, endless] {
-            const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY);
-            if (fd < 0) return;
-            do {
-                for (qsizetype at = 0; at < bytes.size();) {
-                    const ssize_t n = ::write(fd, bytes.constData() + at, bytes.size() - at);
-                    if (n <= 0) {
-                        ::close(fd);
-                        return; // the reader has gone
-                    }
-                    at += n;
-                }
-            } while (endless);
-            ::close(fd);
-        });
-    }
-
-    void drain() {
-        far_ = std::thread([this] {
-            const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
-            char chunk[4096];
-            for (ssize_t n; fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0;)
-                received_.append(chunk, n);
-            if (fd >= 0) ::close(fd);
-        });
-    }
-    QByteArray received() {
-        far_.join();
-        return received_;
-    }
-
-  private:
-    QString path_;
-    std::thread far_;
-    QByteArray received_;
-};
-
-class SpecialFilesTest : public ::testing::Test {
+class NonRegularFilesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -97,7 +50,7 @@ class SpecialFilesTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(SpecialFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithItsReason) {
+TEST_F(NonRegularFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithItsReason) {
     constexpr InputBound bound{1000, "a test input"};
     writeFile(path("file"), "contents");
     writeFile(path("exact"), QByteArray(1000, 'e'));
@@ -148,7 +101,7 @@ TEST_F(SpecialFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithItsRea
 
 // A regular file is replaced whole; anything else that stands at the name is
 // written through and stays what it is.
-TEST_F(SpecialFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
+TEST_F(NonRegularFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
     const QByteArray bytes = "new contents";
     writeFile(path("old"), "old contents");
     writeFile(path("target"), "old target");
@@ -212,7 +165,7 @@ TEST_F(SpecialFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
     }
 }
 
-TEST_F(SpecialFilesTest, AnOutputThatCannotBeWrittenIsToldBeforeAndWhenSaving) {
+TEST_F(NonRegularFilesTest, AnOutputThatCannotBeWrittenIsToldBeforeAndWhenSaving) {
     writeFile(path("file"), "a file");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     const struct {

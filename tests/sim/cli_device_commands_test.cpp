@@ -105,6 +105,30 @@ TEST_F(CliDeviceCommandsTest, DeclinedWriteChangesNothing) {
     EXPECT_FALSE(QFile::exists(state));
 }
 
+namespace {
+
+// The bytes of a trace's "sent" lines in order, as it shows them ("2B", or
+// "**" where masked): a frame may be traced over several lines and writes.
+QString sentBytes(const QString& trace) {
+    static const QRegularExpression sent(
+        QStringLiteral("\\bsent  ((?:[0-9A-F*]{2} )*[0-9A-F*]{2})"));
+    QStringList bytes;
+    for (const QString& line : trace.split('\n'))
+        if (const auto m = sent.match(line); m.hasMatch()) bytes << m.captured(1);
+    return bytes.join(' ');
+}
+
+// The lines a run printed on standard error that speak for the program
+// (progress lines are the step texts alone).
+QStringList programLines(const QString& errors) {
+    QStringList lines;
+    for (const QString& line : errors.split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith("skarvion-cli:")) lines.append(line);
+    return lines;
+}
+
+} // namespace
+
 // diff --port reads the device as read does and compares what it holds with
 // the file: equal after the file was written, the changed fields after an
 // edit, 2 when the device cannot be read.
@@ -116,9 +140,13 @@ TEST_F(CliDeviceCommandsTest, DiffWithTheDeviceComparesWhatItHolds) {
     const QString port = startSimulator({"--quiet"});
     ASSERT_EQ(cli({"write", "--port", port, project, "--yes"}).exitCode, 0);
 
-    const CliRun equal = cli({"diff", project, "--port", port});
+    const QString trace = dir.filePath("diff.trace");
+    const CliRun equal = cli({"diff", project, "--port", port, "--trace", trace});
     EXPECT_EQ(equal.exitCode, 0) << equal.errors.toStdString() << equal.out.toStdString();
     EXPECT_EQ(equal.out, "");
+    QFile traced(trace);
+    ASSERT_TRUE(traced.open(QIODevice::ReadOnly)) << "diff --port keeps a trace of its read";
+    EXPECT_FALSE(sentBytes(QString::fromLatin1(traced.readAll())).isEmpty());
 
     ConfigurationModel edited = site;
     edited.input(2).ReactionTime = 25;
@@ -143,30 +171,6 @@ TEST_F(CliDeviceCommandsTest, DiffWithTheDeviceComparesWhatItHolds) {
     EXPECT_TRUE(silent.errors.contains(QString::fromUtf8("Устройство не отвечает")))
         << silent.errors.toStdString();
 }
-
-namespace {
-
-// The lines a run printed on standard error that speak for the program
-// (progress lines are the step texts alone).
-// The bytes of a trace's "sent" lines in order, as it shows them ("2B", or
-// "**" where masked): a frame may be traced over several lines and writes.
-QString sentBytes(const QString& trace) {
-    static const QRegularExpression sent(
-        QStringLiteral("\\bsent  ((?:[0-9A-F*]{2} )*[0-9A-F*]{2})"));
-    QStringList bytes;
-    for (const QString& line : trace.split('\n'))
-        if (const auto m = sent.match(line); m.hasMatch()) bytes << m.captured(1);
-    return bytes.join(' ');
-}
-
-QStringList programLines(const QString& errors) {
-    QStringList lines;
-    for (const QString& line : errors.split('\n', Qt::SkipEmptyParts))
-        if (line.startsWith("skarvion-cli:")) lines.append(line);
-    return lines;
-}
-
-} // namespace
 
 // Every way a read fails ends in one line naming the port, the step that
 // failed and the closing message; no file is written, and a device that
