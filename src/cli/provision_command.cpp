@@ -14,6 +14,7 @@
 #include "project/csv_table.h"
 #include "project/input_file.h"
 #include "project/project_file.h"
+#include "project/site_batch.h"
 #include "project/site_table.h"
 #include "summary/report_layout.h"
 #include "summary/report_painter.h"
@@ -40,8 +41,6 @@ const QCommandLineOption OutputOption({"o", "output"}, "Folder for the rows' pro
 const QCommandLineOption ReportsOption("reports", "Folder for the rows' PDF reports.", "folder");
 const QCommandLineOption YesOption("yes", "Go on to the next device without waiting for Enter.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
-
-enum class RowState { NotStarted, Done, Failed, Skipped };
 
 // What the batch runs with, all checked before the first device.
 struct Batch {
@@ -88,12 +87,11 @@ bool waitForDevice(const Batch& batch, const Site& site) {
     return readAnswer().has_value();
 }
 
-enum class AfterFailure { Retry, Skip, Stop };
-
 // A failed row is retried or skipped as the installer answers; with --yes it
 // stays failed and the batch goes on.
-AfterFailure askAfterFailure(const Batch& batch, const Site& site) {
-    if (batch.assumeYes) return AfterFailure::Skip;
+AfterFailure askAfterFailure(const Batch& batch, const Site& site, const QString& failure) {
+    if (batch.assumeYes) return AfterFailure::KeepFailed;
+    fail(ExitFailed, rowLabel(site) + ": " + failure);
     for (;;) {
         tell(QString("%1 failed: r retries, s skips it, q stops [r/s/q] ").arg(rowLabel(site)));
         const auto answer = readAnswer();
@@ -103,29 +101,25 @@ AfterFailure askAfterFailure(const Batch& batch, const Site& site) {
     }
 }
 
-// What the row's device got; empty when all went well.
-struct RowResult {
-    QString failure;
-    bool done() const { return failure.isEmpty(); }
-};
-
-// Saves the row's project file and report once its device holds it.
-RowResult saveRowFiles(const Batch& batch, const Site& site) {
+// Saves the row's project file and report once its device holds it; why
+// not, if not.
+QString saveRowFiles(const Batch& batch, const Site& site) {
     const QString project = batch.projectFile(site);
     if (const Status saved = WriteProjectFile(project, site.model); !saved.ok())
-        return {project + ": " + saved.failure().detail};
+        return project + ": " + saved.failure().detail;
     if (batch.reportFolder.isEmpty()) return {};
     const QString report = batch.reportFile(site);
     const ReportPages pages = LayOutReport({site.model, batch.texts, {}});
     if (const Status saved = WriteReportPdf(report, pages, QFileInfo(project).fileName());
         !saved.ok())
-        return {report + ": " + saved.failure().detail};
+        return report + ": " + saved.failure().detail;
     return {};
 }
 
 // Writes the row's configuration, reads it back to compare, journals the
-// write and saves the row's files. `trace` collects the wire of every row.
-RowResult provisionRow(const Batch& batch, const Site& site, QByteArray& trace) {
+// write and saves the row's files; why not, if not. `trace` collects the
+// wire of every row.
+QString provisionRow(const Batch& batch, const Site& site, QByteArray& trace) {
     SerialPortDriver port;
     port.setPortName(batch.port.toStdString());
     TerminalTransfer transfer(batch.texts, true);
@@ -145,7 +139,7 @@ RowResult provisionRow(const Batch& batch, const Site& site, QByteArray& trace) 
                       std::string(written.failedStep.key),
                       batch.projectFile(site)},
                      &site.model, batch.texts);
-    if (!written.succeeded()) return {transferFailureText(written, batch.port, transfer.view)};
+    if (!written.succeeded()) return transferFailureText(written, batch.port, transfer.view);
     return saveRowFiles(batch, site);
 }
 
@@ -244,37 +238,37 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
 }
 
 // One line on standard output per row as it ends.
-void printRow(const Batch& batch, const Site& site, RowState state, const QString& failure) {
+void printRow(const Batch& batch, const Site& site, SiteState state, const QString& failure) {
     QString line = rowLabel(site) + ": ";
     switch (state) {
-    case RowState::Done:
+    case SiteState::Done:
         line += "done, " + batch.projectFile(site);
         if (!batch.reportFolder.isEmpty()) line += ", " + batch.reportFile(site);
         break;
-    case RowState::Failed:
+    case SiteState::Failed:
         line += "failed: " + failure;
         break;
-    case RowState::Skipped:
+    case SiteState::Skipped:
         line += "skipped: " + failure;
         break;
-    case RowState::NotStarted:
+    case SiteState::NotStarted:
         return;
     }
     printOut((line + '\n').toUtf8());
 }
 
 // The rows in each state, and how many.
-void printSummary(const Batch& batch, const std::vector<RowState>& states) {
-    const std::pair<RowState, const char*> groups[] = {{RowState::Done, "done"},
-                                                       {RowState::Failed, "failed"},
-                                                       {RowState::Skipped, "skipped"},
-                                                       {RowState::NotStarted, "not started"}};
+void printSummary(const Batch& batch, const std::vector<SiteState>& states) {
+    const std::pair<SiteState, const char*> groups[] = {{SiteState::Done, "done"},
+                                                        {SiteState::Failed, "failed"},
+                                                        {SiteState::Skipped, "skipped"},
+                                                        {SiteState::NotStarted, "not started"}};
     QString summary;
     for (const auto& [state, word] : groups) {
         QStringList rows;
         for (std::size_t k = 0; k < states.size(); ++k)
             if (states[k] == state) rows << QString::number(batch.sites[k].row);
-        if (rows.isEmpty() && state == RowState::NotStarted) continue;
+        if (rows.isEmpty() && state == SiteState::NotStarted) continue;
         summary += QString("%1 %2%3\n")
                        .arg(word)
                        .arg(rows.size())
@@ -291,34 +285,21 @@ int commandProvision(const QStringList& arguments) {
     const Batch& batch = std::get<Batch>(prepared);
 
     catchInterruptRequests();
-    std::vector<RowState> states(batch.sites.size(), RowState::NotStarted);
     QByteArray trace;
-    bool stopped = false;
-    for (std::size_t k = 0; k < batch.sites.size() && !stopped; ++k) {
-        const Site& site = batch.sites[k];
-        if (interruptRequested() || !waitForDevice(batch, site)) break;
-        for (;;) {
-            const RowResult result = provisionRow(batch, site, trace);
-            if (result.done()) {
-                states[k] = RowState::Done;
-                printRow(batch, site, states[k], {});
-                break;
-            }
-            if (!batch.assumeYes) fail(ExitFailed, rowLabel(site) + ": " + result.failure);
-            const AfterFailure next =
-                interruptRequested() ? AfterFailure::Stop : askAfterFailure(batch, site);
-            if (next == AfterFailure::Retry) continue;
-            states[k] = next == AfterFailure::Skip && !batch.assumeYes ? RowState::Skipped
-                                                                       : RowState::Failed;
-            printRow(batch, site, states[k], result.failure);
-            stopped = next == AfterFailure::Stop;
-            break;
-        }
-    }
+    const SiteBatchSteps steps{interruptRequested,
+                               [&](const Site& site) { return waitForDevice(batch, site); },
+                               [&](const Site& site) { return provisionRow(batch, site, trace); },
+                               [&](const Site& site, const QString& failure) {
+                                   return askAfterFailure(batch, site, failure);
+                               },
+                               [&](const Site& site, SiteState state, const QString& failure) {
+                                   printRow(batch, site, state, failure);
+                               }};
+    const std::vector<SiteState> states = RunSiteBatch(batch.sites, steps);
     if (interruptRequested()) warn("provision: stopped by Ctrl+C between two devices");
     printSummary(batch, states);
-    for (RowState state : states)
-        if (state != RowState::Done) return ExitFailed;
+    for (SiteState state : states)
+        if (state != SiteState::Done) return ExitFailed;
     return ExitSuccess;
 }
 
