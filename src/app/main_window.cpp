@@ -649,6 +649,10 @@ void MainWindow::commandNew() {
     if (session_.newProject()) afterProjectReplaced();
 }
 
+void MainWindow::commandNewFromTemplate() {
+    if (session_.newFromTemplate()) afterProjectReplaced();
+}
+
 void MainWindow::commandOpen() {
     if (session_.open()) afterProjectReplaced();
 }

@@ -96,6 +96,7 @@ class MainWindow : public QMainWindow {
     void afterProjectReplaced();
 
     void commandNew();
+    void commandNewFromTemplate();
     void commandOpen();
     void commandSave();
     void commandSaveAs();

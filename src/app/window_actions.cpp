@@ -28,6 +28,7 @@ std::span<const ActionSpec> WindowActions() {
     // clang-format off
     static constexpr ActionSpec actions[] = {
         {A::New, "ActNew", {"LM_FILE_A_NEW"}, "LH_FILE_A_NEW", S::SP_FileIcon, "Ctrl+N", MenuId::File, ToolBarId::File, &W::commandNew, {}},
+        {A::NewFromTemplate, "ActNewFromTemplate", {"LM_FILE_A_NEW_TEMPLATE"}, "LH_FILE_A_NEW_TEMPLATE", NoIcon, {}, MenuId::File, ToolBarId::None, &W::commandNewFromTemplate, {}},
         {A::Open, "ActOpen", {"LM_FILE_A_OPEN"}, "LH_FILE_A_OPEN", S::SP_DialogOpenButton, "Ctrl+O", MenuId::File, ToolBarId::File, &W::commandOpen, {}},
         {A::Save, "ActSave", {"LM_FILE_A_SAVE"}, "LH_FILE_A_SAVE", S::SP_DialogSaveButton, "Ctrl+S", MenuId::File, ToolBarId::File, &W::commandSave, {}},
         {A::SaveAs, "ActSaveAs", {"LM_FILE_A_SAVEAS"}, nullptr, NoIcon, "Ctrl+A", MenuId::File, ToolBarId::None, &W::commandSaveAs, {}},

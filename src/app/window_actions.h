@@ -17,6 +17,7 @@ class MainWindow;
 
 enum class ActionId {
     New,
+    NewFromTemplate,
     Open,
     Save,
     SaveAs,

@@ -664,6 +664,8 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Menu, "LH_TOOLS_A_COMPARE", "Сравнить проект с конфигурацией устройства"},
     {Menu, "LM_FILE_A_COMPARE", "Сравнить с файлом..."},
     {Menu, "LH_FILE_A_COMPARE", "Сравнить проект с другим файлом"},
+    {Menu, "LM_FILE_A_NEW_TEMPLATE", "Новый из шаблона..."},
+    {Menu, "LH_FILE_A_NEW_TEMPLATE", "Новый проект с настройками шаблона (проекта или файла конфигурации)"},
 });
 // clang-format on
 

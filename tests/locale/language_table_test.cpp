@@ -20,7 +20,7 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
     EXPECT_EQ(languageKeysCount, 538u);
-    EXPECT_EQ(menuKeysCount, 104u);
+    EXPECT_EQ(menuKeysCount, 106u);
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {
