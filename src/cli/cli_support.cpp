@@ -74,13 +74,17 @@ int fail(int code, const QString& message) {
     return code;
 }
 
-int fail(int code, const Failure& failure) {
+QString failureText(const Failure& failure) {
     const LanguageTexts texts;
     QString message = FailureMessage(failure, texts);
     // A language text without a place for the file name gets it in front.
     const bool namesSubject = failure.key.empty() || uiText(texts, failure.key).contains("%s");
     if (!namesSubject && !failure.subject.isEmpty()) message = failure.subject + ": " + message;
-    return fail(code, message);
+    return message;
+}
+
+int fail(int code, const Failure& failure) {
+    return fail(code, failureText(failure));
 }
 
 int failLoading(const LoadFailure& failure) {

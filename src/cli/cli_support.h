@@ -26,7 +26,10 @@ inline constexpr const char* StandardOutputName = "-";
 // Prints "skarvion-cli: message" on standard error and returns `code`.
 int fail(int code, const QString& message);
 
-// Prints the failure in the built-in texts, naming its file, and returns `code`.
+// The failure in the built-in texts, naming its file.
+QString failureText(const Failure& failure);
+
+// Prints the failure (failureText) and returns `code`.
 int fail(int code, const Failure& failure);
 
 // Prints why a configuration could not be loaded and returns the exit code

@@ -106,13 +106,13 @@ AfterFailure askAfterFailure(const Batch& batch, const Site& site, const QString
 QString saveRowFiles(const Batch& batch, const Site& site) {
     const QString project = batch.projectFile(site);
     if (const Status saved = WriteProjectFile(project, site.model); !saved.ok())
-        return project + ": " + saved.failure().detail;
+        return failureText(saved.failure());
     if (batch.reportFolder.isEmpty()) return {};
     const QString report = batch.reportFile(site);
     const ReportPages pages = LayOutReport({site.model, batch.texts, {}});
     if (const Status saved = WriteReportPdf(report, pages, QFileInfo(project).fileName());
         !saved.ok())
-        return report + ": " + saved.failure().detail;
+        return failureText(saved.failure());
     return {};
 }
 
@@ -206,8 +206,12 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
 
     const QString templatePath = parser.positionalArguments().at(0);
     const QString tablePath = parser.positionalArguments().at(1);
-    const auto templateModel = LoadConfiguration(templatePath);
+    std::vector<JsonWarning> warnings;
+    const auto templateModel =
+        LoadConfiguration(templatePath, FileKindFromName(templatePath), &warnings);
     if (!templateModel.ok()) return failLoading(templateModel.failure());
+    for (const JsonWarning& warning : warnings)
+        warn(templatePath + ": " + warning.path + ": " + warning.message);
     auto sites = loadSites(tablePath, *templateModel);
     if (!sites) return ExitBadInput;
 
