@@ -297,3 +297,31 @@ TEST_F(CliDeviceCommandsTest, WriteIsVerifiedByDefault) {
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QString::fromUtf8("Запись - завершено, записанное проверено")));
 }
+
+// write --set writes the file's configuration with the fields changed, the
+// file itself untouched; a bad --set is refused before the device is touched.
+TEST_F(CliDeviceCommandsTest, WriteSetsFieldsOfWhatItWrites) {
+    const QString project = dir.filePath("p.SK2050");
+    const QString state = dir.filePath("device.state");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const QByteArray before = ProjectFileBytes(FullyConfiguredModel());
+    const QString port = startSimulator({"--quiet", "--state", state});
+
+    const CliRun bad = cli({"write", "--port", port, project, "--yes", "--journal", "off", "--set",
+                            "Inputs[1].ReactionTime=300"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.errors.contains("Inputs[1].ReactionTime")) << bad.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(state));
+
+    const CliRun run = cli({"write", "--port", port, project, "--yes", "--journal", "off", "--set",
+                            "AccountNumber=4711", "--set", "Inputs[1].ReactionTime=25"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ConfigurationModel expected = FullyConfiguredModel();
+    SetAccountNumber(expected, "4711");
+    expected.input(2).ReactionTime = 25;
+    EXPECT_EQ(sim::LoadState(state.toStdString()),
+              BuildPayload(EncodeImage(expected)) + std::string(Wire::Trailer));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
