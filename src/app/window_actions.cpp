@@ -61,6 +61,7 @@ std::span<const ActionSpec> WindowActions() {
         {A::Write, "ActWrite", {"LM_OPTION_A_WRITE"}, "LH_OPTION_A_WRITE", S::SP_ArrowUp, "Ctrl+W", MenuId::Tools, ToolBarId::Tools, &W::commandWrite, {}},
         {A::CompareDevice, "ActCompareDevice", {"LM_TOOLS_A_COMPARE"}, "LH_TOOLS_A_COMPARE", S::SP_FileDialogListView, {}, MenuId::Tools, ToolBarId::Tools, &W::commandCompareDevice, {}},
         {A::Journal, "ActJournal", {"LM_TOOLS_A_JOURNAL"}, "LH_TOOLS_A_JOURNAL", NoIcon, {}, MenuId::Tools, ToolBarId::None, &W::commandJournal, {}},
+        {A::Provision, "ActProvision", {"LM_TOOLS_A_PROVISION"}, "LH_TOOLS_A_PROVISION", NoIcon, {}, MenuId::Tools, ToolBarId::None, &W::commandProvision, {}},
 
         {A::Contents, "ActContents", {"LM_HELP_A_CONTENS"}, "LH_HELP_A_CONTENS", S::SP_DialogHelpButton, "F1", MenuId::Help, ToolBarId::Help, &W::commandHelpContents, {}},
         {A::Help, "ActHelp", {"LM_HELP_A_HELP"}, "LH_HELP_A_HELP", NoIcon, {}, MenuId::Help, ToolBarId::None, &W::commandWhatsNew, {}},

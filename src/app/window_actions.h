@@ -45,6 +45,7 @@ enum class ActionId {
     Write,
     CompareDevice,
     Journal,
+    Provision,
     Contents,
     Help,
     About,
