@@ -125,7 +125,12 @@ ProvisionDialog::ProvisionDialog(const LanguageTexts& texts, DeviceWriter writer
     layout->addWidget(buttons);
 }
 
-ProvisionDialog::~ProvisionDialog() = default;
+// The focus leaving a path field as the dialog goes would reload the table
+// into a dialog half taken apart.
+ProvisionDialog::~ProvisionDialog() {
+    templateEdit_->disconnect(this);
+    tableEdit_->disconnect(this);
+}
 
 QString ProvisionDialog::text(const char* key) const {
     return uiText(texts_, key);
@@ -149,7 +154,8 @@ void ProvisionDialog::chooseTable() {
 }
 
 void ProvisionDialog::reload() {
-    if (running_ || templateEdit_->text().isEmpty() || tableEdit_->text().isEmpty()) return;
+    if (running_ || !isVisible() || templateEdit_->text().isEmpty() || tableEdit_->text().isEmpty())
+        return;
     load(templateEdit_->text(), tableEdit_->text());
 }
 
@@ -270,6 +276,14 @@ void ProvisionDialog::start() {
     stopButton_->setEnabled(false);
     startButton_->setEnabled(true);
     tellSummary();
+}
+
+void ProvisionDialog::reject() {
+    if (running_) {
+        stop_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 void ProvisionDialog::tellSummary() {

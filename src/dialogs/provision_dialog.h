@@ -55,6 +55,10 @@ class ProvisionDialog : public QDialog {
 
     const std::vector<SiteState>& states() const { return states_; }
 
+    // Close (and Esc) during a batch stops it between two devices instead of
+    // hiding a dialog that goes on writing.
+    void reject() override;
+
   private:
     QString text(const char* key) const;
     void chooseTemplate();

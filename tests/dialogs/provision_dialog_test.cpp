@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 using namespace skarvion;
 
@@ -29,6 +30,7 @@ class ScriptedAsker : public ProvisionAsker {
   public:
     bool deviceConnected(const QString& question) override {
         asked.push_back(question);
+        if (onConnect) onConnect();
         return connected;
     }
     AfterFailure afterFailure(const QString& text) override {
@@ -38,6 +40,7 @@ class ScriptedAsker : public ProvisionAsker {
         return answer;
     }
     bool connected = true;
+    std::function<void()> onConnect; // what the user does meanwhile
     std::deque<AfterFailure> answers;
     std::vector<QString> asked;
 };
@@ -137,6 +140,22 @@ TEST_F(ProvisionDialogTest, SkipAndStop) {
     EXPECT_EQ(cell(2, 2), "");
     EXPECT_FALSE(QFile::exists(path("Warehouse.SK2050")));
     EXPECT_FALSE(QFile::exists(path("Shop.SK2050")));
+
+    // Closing the dialog during a batch stops it after the device in hand.
+    asker.connected = true;
+    written.clear();
+    dialog.show();
+    outcomes = {""};
+    dialog.findChild<QLabel*>("LabelCheck")->setText({});
+    asker.answers.clear();
+    ProvisionDialog* shown = &dialog;
+    asker.onConnect = [shown] { shown->reject(); };
+    dialog.start();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(written.size(), 1u);
+    EXPECT_EQ(dialog.states(), (std::vector<SiteState>{SiteState::Done, SiteState::NotStarted,
+                                                       SiteState::NotStarted}));
+    asker.onConnect = nullptr;
 
     // A device never connected stops before anything is written.
     asker.connected = false;
