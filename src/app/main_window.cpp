@@ -358,7 +358,15 @@ void MainWindow::runSettings(bool languagePage) {
     if (!languagePage) showPortLine();
 }
 
+// The port list as the system has it now, so that an adapter plugged in or
+// renamed since the window was last activated is followed before it is used.
+void MainWindow::followChosenAdapter() {
+    refreshPorts();
+    showPortLine();
+}
+
 void MainWindow::commandRead() {
+    followChosenAdapter();
     DeviceImage readImage{};
     ConfigurationModel read = session_.model();
     const TransferResult result = transfer_->read(read, readImage, *port_);
@@ -390,6 +398,7 @@ void MainWindow::commandWrite() {
 
 // Writes the project into the device; false when the user did not let it start.
 bool MainWindow::writeProject(bool offerCompare) {
+    followChosenAdapter();
     transfer_->compareFirstCaption = offerCompare ? uiText(texts_, "COMPARE_FIRST") : QString();
     const TransferResult result =
         transfer_->write(session_.model(), WorkCode, *port_, options_->verifyAfterWrite());
@@ -441,6 +450,7 @@ QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
 // Reads the device as Read does, over a copy of the project so the open
 // configuration stays as it is, and shows what differs.
 void MainWindow::commandCompareDevice() {
+    followChosenAdapter();
     DeviceImage readImage{};
     ConfigurationModel device = session_.model();
     const TransferResult result = transfer_->read(device, readImage, *port_);

@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow {
 
     void refreshPorts();
     void applyPort();
+    void followChosenAdapter();
     void showPortLine();
     // Whether the port is there: in the system's list when it was last looked
     // at, a device path that exists, or the simulated device.

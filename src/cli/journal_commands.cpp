@@ -4,6 +4,7 @@
 #include "cli/journal_commands.h"
 
 #include "cli/cli_support.h"
+#include "cli/hidden_input.h"
 
 #include "journal/journal_recording.h"
 #include "locale/failure_message.h"
@@ -17,11 +18,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <termios.h>
-#include <unistd.h>
-#endif
 
 namespace skarvion::cli {
 
@@ -195,25 +191,8 @@ JournalSettings programJournalSettings() {
 
 JournalPasswordPrompt terminalPasswordPrompt() {
     return [](const JournalSettings& settings) -> std::optional<QString> {
-#ifdef Q_OS_UNIX
-        if (!::isatty(STDIN_FILENO)) return std::nullopt;
-        std::fprintf(stderr, "%s: ",
-                     qPrintable(uiText(LanguageTexts(), "JOURNAL_PASSWORD")
-                                    .replace("%s", settings.user + '@' + settings.host)));
-        termios saved{};
-        ::tcgetattr(STDIN_FILENO, &saved);
-        termios silent = saved;
-        silent.c_lflag &= ~tcflag_t(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
-        QTextStream in(stdin);
-        const QString password = in.readLine();
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::fprintf(stderr, "\n");
-        return password;
-#else
-        Q_UNUSED(settings);
-        return std::nullopt;
-#endif
+        return ReadHiddenLine(uiText(LanguageTexts(), "JOURNAL_PASSWORD")
+                                  .replace("%s", settings.user + '@' + settings.host));
     };
 }
 

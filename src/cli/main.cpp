@@ -26,7 +26,8 @@ const CliCommand commandTable[] = {
     {"image", "FILE [-o OUT.bin]", commandImage},
     {"verify", "FILE", commandVerify},
     {"summary", "FILE [--section NAME] [--markup] [--language FILE]", commandSummary},
-    {"diff", "A B | FILE --port PORT [--labels] [--language FILE] [--journal off]", commandDiff},
+    {"diff", "A B | FILE --port PORT [--labels] [--language FILE] [--journal off] [--trace FILE]",
+     commandDiff},
     {"report", "FILE -o OUT.pdf [--language FILE]", commandReport},
     {"ports", "[--json]", commandPorts},
     {"read", "--port PORT -o FILE [--language FILE] [--journal off] [--trace FILE]", commandRead},
@@ -52,6 +53,7 @@ void printHelp() {
     printOut(help);
 }
 
+#ifdef Q_OS_UNIX
 // The argument with every byte outside ASCII written as \xNN.
 QString escaped(const QByteArray& argument) {
     QString text;
@@ -61,6 +63,7 @@ QString escaped(const QByteArray& argument) {
     }
     return text;
 }
+#endif
 
 // The arguments reach the program as bytes, and file names go back to the
 // system as the UTF-8 of their text; an argument that is not UTF-8 would name

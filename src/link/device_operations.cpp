@@ -109,7 +109,7 @@ std::string describeDifferences(const std::vector<FieldDifference>& differences)
         text += differences[i].path + ": " + differences[i].written + " -> " + differences[i].read;
     }
     if (differences.size() > DifferencesTold)
-        text += " (+" + std::to_string(differences.size() - DifferencesTold) + " more)";
+        text += "; ... +" + std::to_string(differences.size() - DifferencesTold);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "link/port_holders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,19 @@ std::string ProgramHoldingDevice(const std::string& devicePath) {
         }
     }
     return {};
+}
+
+std::set<std::string> FilesHeldByOtherPrograms() {
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    std::set<std::string> held;
+    for (const QString& pid : processIds()) {
+        if (pid == self) continue;
+        const QDir fds("/proc/" + pid + "/fd");
+        for (const QFileInfo& fd :
+             fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            held.insert(fd.symLinkTarget().toStdString());
+    }
+    return held;
 }
 
 bool ProgramRunning(std::string_view name) {

@@ -5,6 +5,7 @@
 // for itself is running. Only the user's own processes can be seen; nothing is
 // known on systems without /proc.
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace skarvion {
 
 // "name (pid N)" of a program that has the device open, or empty.
 std::string ProgramHoldingDevice(const std::string& devicePath);
+
+// The files other programs (not this one) hold open, as canonical paths: a
+// serial device among them is busy.
+std::set<std::string> FilesHeldByOtherPrograms();
 
 // Whether a process of this name runs (the braille driver brltty claims some
 // USB serial adapters as soon as they appear).

@@ -18,7 +18,7 @@ struct PortOpenFailure {
     // serial devices is granted by membership of it).
     std::string ownerGroup;
     // The program that holds a busy port ("name (pid N)"), when the system says.
-    std::string holder;
+    std::string holder{};
     // A USB adapter is missing while brltty, which takes some of them, runs.
     bool adapterTakerRunning = false;
 

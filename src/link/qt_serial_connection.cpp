@@ -3,6 +3,8 @@
 #include "link/port_holders.h"
 #include "link/serial_port_list.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <cerrno>
@@ -35,6 +37,16 @@ bool accessDenied(const std::string& path) {
     return ::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES;
 }
 
+// Where a device is plugged in: the name udev gives its link under
+// /dev/serial/by-path ("pci-0000:00:14.0-usb-0:2:1.0-port0"); empty elsewhere.
+QString placeOnTheBus(const QString& devicePath) {
+    const QString device = QFileInfo(devicePath).canonicalFilePath();
+    const QDir places(QStringLiteral("/dev/serial/by-path"));
+    for (const QFileInfo& link : places.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        if (!device.isEmpty() && link.canonicalFilePath() == device) return link.fileName();
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<SerialConnection> MakeSystemConnection() {
@@ -43,6 +55,7 @@ std::unique_ptr<SerialConnection> MakeSystemConnection() {
 
 std::vector<SerialPortRecord> ListSerialPorts() {
     std::vector<SerialPortRecord> ports;
+    const std::set<std::string> held = FilesHeldByOtherPrograms();
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         SerialPortRecord port;
         port.name = info.portName().toStdString();
@@ -52,6 +65,9 @@ std::vector<SerialPortRecord> ListSerialPorts() {
         if (info.hasVendorIdentifier()) port.vid = info.vendorIdentifier();
         if (info.hasProductIdentifier()) port.pid = info.productIdentifier();
         port.serial = info.serialNumber().toStdString();
+        port.location = placeOnTheBus(info.systemLocation()).toStdString();
+        port.busy =
+            held.contains(QFileInfo(info.systemLocation()).canonicalFilePath().toStdString());
         ports.push_back(std::move(port));
     }
     return ports;

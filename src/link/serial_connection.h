@@ -28,7 +28,7 @@ struct OpenFailure {
     PortOpenError kind = PortOpenError::Other;
     std::string systemText;
     std::string ownerGroup;           // the device file's group, when access was refused (Linux)
-    std::string holder;               // the program that holds a busy port, when known
+    std::string holder{};             // the program that holds a busy port, when known
     bool adapterTakerRunning = false; // brltty runs while a USB adapter is missing
 };
 

@@ -19,6 +19,9 @@ struct SerialPortRecord {
     std::optional<std::uint16_t> pid;
     std::string serial; // the adapter's serial number, when it has one
     bool busy = false;  // known to be held by another program
+    // Where the adapter is plugged in (Linux: its /dev/serial/by-path name),
+    // which tells two alike adapters without serial numbers apart.
+    std::string location{};
 };
 
 // A USB vendor or product id as the system writes it: four lower-case hex

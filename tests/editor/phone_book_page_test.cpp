@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
@@ -102,4 +103,15 @@ TEST_F(PhoneBookPageTest, ScrollButtonsMoveTheBar) {
     page.fill();
     EXPECT_EQ(page.phoneList()->topRow(), 0);
     EXPECT_EQ(bar->value(), 30);
+}
+
+TEST_F(PhoneBookPageTest, UsageColumnHoldsAllFourIconsUnderAShortHeading) {
+    // The column must fit an entry used by all four channels, whatever
+    // the rows in view show and however short the heading is.
+    tree()->headerItem()->setText(1, QStringLiteral("Used by"));
+    page.resize(800, 600);
+    page.show();
+    QApplication::processEvents();
+    const int fourIcons = 4 * 16 + 3 * 5;
+    EXPECT_GE(tree()->header()->sectionSize(1), fourIcons + 2);
 }

@@ -8,8 +8,10 @@ using namespace skarvion;
 
 namespace {
 
-SerialPortRecord usb(std::string name, std::uint16_t pid, std::string serial) {
-    return {name, "/dev/" + name, "USB UART", "FTDI", 0x0403, pid, std::move(serial), false};
+SerialPortRecord usb(std::string name, std::uint16_t pid, std::string serial,
+                     std::string place = {}) {
+    return {name, "/dev/" + name,    "USB UART", "FTDI",          0x0403,
+            pid,  std::move(serial), false,      std::move(place)};
 }
 
 const SerialPortRecord BuiltIn{"ttyS0",      "/dev/ttyS0", "", "",
@@ -20,6 +22,10 @@ const SerialPortRecord BuiltIn{"ttyS0",      "/dev/ttyS0", "", "",
 TEST(PortIdentity, SerialNumberElseVendorAndProductElseNone) {
     EXPECT_EQ(PortIdentity(usb("ttyUSB0", 0x6001, "A10K3Q")), "usb:0403:6001:A10K3Q");
     EXPECT_EQ(PortIdentity(usb("ttyUSB0", 0x6001, "")), "usb:0403:6001");
+    // Without a serial number the place on the bus tells alike adapters apart.
+    EXPECT_EQ(PortIdentity(usb("ttyUSB0", 0x6001, "", "pci-0000:00:14.0-usb-0:2:1.0-port0")),
+              "usb:0403:6001@pci-0000:00:14.0-usb-0:2:1.0-port0");
+    EXPECT_EQ(PortIdentity(usb("ttyUSB0", 0x6001, "A10K3Q", "usb-0:2")), "usb:0403:6001:A10K3Q");
     EXPECT_EQ(PortIdentity(BuiltIn), "");
 }
 
@@ -57,6 +63,21 @@ TEST(FollowAdapter, TheChoiceFollowsTheAdapterItWasMadeFor) {
          "usb:0403:6015",
          {usb("COM7", 0x6015, ""), usb("COM8", 0x6015, "")},
          "COM3"},
+        {"two alike told apart by where they are plugged in",
+         "ttyUSB0",
+         "usb:0403:6015@usb-0:2",
+         {usb("ttyUSB0", 0x6015, "", "usb-0:1"), usb("ttyUSB1", 0x6015, "", "usb-0:2")},
+         "ttyUSB1"},
+        {"moved to another socket: the one alike is followed",
+         "ttyUSB0",
+         "usb:0403:6015@usb-0:2",
+         {BuiltIn, usb("ttyUSB3", 0x6015, "", "usb-0:4")},
+         "ttyUSB3"},
+        {"remembered before places were known: the one alike",
+         "COM3",
+         "usb:0403:6015",
+         {usb("COM7", 0x6015, "", "usb-0:2")},
+         "COM7"},
         {"no identity remembered: the name alone", "ttyS0", "", {BuiltIn}, "ttyS0"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,13 @@
 #include "link/serial_port_driver.h"
 
 #include "link/event_loop_pump.h"
+#include "link/port_holders.h"
 #include "sim/pseudo_terminal.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -177,3 +181,22 @@ TEST_F(SerialPortDriverTest, StatusLineAndChosenPort) {
     port.applyPortName(terminal.path());
     EXPECT_FALSE(port.isOpen()) << "the same name does not reopen a closed port";
 }
+
+#ifdef Q_OS_LINUX
+// A file another program holds open is seen as held; this program's own are
+// not, so a port the program itself has open is not called busy by it.
+TEST(FilesHeldByOtherPrograms, SeesOtherProgramsOnly) {
+    QTemporaryFile theirs;
+    QTemporaryFile ours;
+    ASSERT_TRUE(theirs.open() && ours.open());
+    QProcess other;
+    other.setStandardInputFile(theirs.fileName());
+    other.start("sleep", {"30"});
+    ASSERT_TRUE(other.waitForStarted());
+    const std::set<std::string> held = FilesHeldByOtherPrograms();
+    other.kill();
+    other.waitForFinished();
+    EXPECT_TRUE(held.contains(QFileInfo(theirs.fileName()).canonicalFilePath().toStdString()));
+    EXPECT_FALSE(held.contains(QFileInfo(ours.fileName()).canonicalFilePath().toStdString()));
+}
+#endif
