@@ -2,6 +2,7 @@
 // largest page line by line with real font metrics, as the list paints it.
 
 #include "locale/language_texts.h"
+#include "summary/markup_columns.h"
 #include "summary/markup_layout.h"
 #include "summary/qt_markup_metrics.h"
 #include "summary/summary_sections.h"
@@ -45,23 +46,43 @@ std::pair<std::string, MarkupLines> largestPage() {
     return largest;
 }
 
+// What the list does for the page: its tables' columns once, then every line.
+void layOutPage(const MarkupLines& lines, const MarkupBase& base, const MarkupMetrics& metrics) {
+    const std::vector<MarkupColumns> columns = MarkupPageColumns(lines, base, metrics);
+    MarkupColour pen;
+    int top = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int height = MarkupItemHeight(lines[i], 17);
+        benchmark::DoNotOptimize(LayoutMarkupLine(lines[i], MarkupRect{0, top, 600, top + height},
+                                                  base, pen, metrics, &columns[i]));
+        top += height;
+    }
+}
+
+// Again and again with one list's metrics, as on every paint, page switch
+// and edit once its texts have been measured.
 void BM_LayoutLargestPage(benchmark::State& state) {
     const auto [name, lines] = largestPage();
     const QFont font("Sans", 10);
     const QtMarkupMetrics metrics(font);
     const MarkupBase base{MarkupFontOf(font), MarkupColour{}};
-    for (auto _ : state) {
-        MarkupColour pen;
-        int top = 0;
-        for (const auto& line : lines) {
-            const int height = MarkupItemHeight(line, 17);
-            benchmark::DoNotOptimize(
-                LayoutMarkupLine(line, MarkupRect{0, top, 600, top + height}, base, pen, metrics));
-            top += height;
-        }
-    }
+    for (auto _ : state)
+        layOutPage(lines, base, metrics);
     state.SetLabel("page " + name + ": " + std::to_string(lines.size()) + " lines");
 }
 BENCHMARK(BM_LayoutLargestPage)->Unit(benchmark::kMicrosecond);
+
+// The first time, with no text measured yet.
+void BM_LayoutLargestPageFirstTime(benchmark::State& state) {
+    const auto [name, lines] = largestPage();
+    const QFont font("Sans", 10);
+    const MarkupBase base{MarkupFontOf(font), MarkupColour{}};
+    for (auto _ : state) {
+        const QtMarkupMetrics metrics(font);
+        layOutPage(lines, base, metrics);
+    }
+    state.SetLabel("page " + name + ": " + std::to_string(lines.size()) + " lines");
+}
+BENCHMARK(BM_LayoutLargestPageFirstTime)->Unit(benchmark::kMicrosecond);
 
 } // namespace

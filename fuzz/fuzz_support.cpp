@@ -5,6 +5,7 @@
 #include "model/model_operations.h"
 #include "project/model_json.h"
 #include "project/project_file.h"
+#include "summary/markup_columns.h"
 #include "summary/markup_plain_text.h"
 #include "summary/summary_sections.h"
 
@@ -65,13 +66,18 @@ void RequireSameModel(const ConfigurationModel& a, const ConfigurationModel& b, 
 void LayoutLines(const std::vector<std::string>& lines) {
     const FuzzMetrics metrics;
     const MarkupBase base{MarkupFont{}, MarkupColour{}};
+    const std::vector<MarkupColumns> columns = MarkupPageColumns(lines, base, metrics);
+    Require(columns.size() == lines.size(), "not one column map per line");
     MarkupColour pen;
     int top = 0;
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         const int height = MarkupItemHeight(line, 17);
         const MarkupRect rect{0, top, 600, top + std::max(height, 1)};
         const MarkupColour expectedPen = MarkupPenAfter(line, base.colour, pen);
-        const MarkupLineLayout layout = LayoutMarkupLine(line, rect, base, pen, metrics);
+        const MarkupLineLayout layout =
+            LayoutMarkupLine(line, rect, base, pen, metrics, &columns[i]);
+        Require(columns[i].map(410) >= columns[i].map(20) + 390, "a column map moves edges left");
         Require(pen == expectedPen, "the pen after a line differs from MarkupPenAfter");
         Require(layout.naturalWidth >= 0, "negative natural width");
         for (const MarkupDrawOp& op : layout.operations) {

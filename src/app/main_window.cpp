@@ -5,6 +5,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/audio_dialog.h"
 #include "dialogs/help_files.h"
+#include "dialogs/provision_dialog.h"
 #include "dialogs/qt_desktop_launcher.h"
 #include "dialogs/settings_dialog.h"
 #include "editor/edit_commands.h"
@@ -14,6 +15,7 @@
 #include "journal/journal_settings_page.h"
 #include "journal/journal_window.h"
 #include "link/device_operations.h"
+#include "link/link_texts.h"
 #include "link/port_identity.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
@@ -490,6 +492,37 @@ bool MainWindow::writeProject(bool offerCompare) {
     return true;
 }
 
+// A batch of devices from a template and a table of sites.
+void MainWindow::commandProvision() {
+    ProvisionDialog dialog(
+        texts_,
+        [this](const Site& site, const QString& projectFile) {
+            return writeSite(site, projectFile);
+        },
+        this);
+    dialog.exec();
+}
+
+// Writes one row of a batch as Write does, verified, and journals it; why
+// it failed, if it did.
+QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
+    const TransferResult result = transfer_->write(site.model, WorkCode, *port_, true);
+    port_->close();
+    if (result.outcome == TransferOutcome::Cancelled) return uiText(texts_, "PROV_CANCELLED");
+    const bool done = result.outcome == TransferOutcome::Success;
+    journalOperation({JournalOperation::Write,
+                      QString::fromStdString(port_->portName()),
+                      {},
+                      done ? std::string() : std::string(result.failedStep.key),
+                      projectFile},
+                     &site.model);
+    if (done) return {};
+    QString why = FromWindows1251(LinkTextIn(FailedStepText(result.failedStep), texts_)).trimmed();
+    if (!result.failedStep.detail.empty())
+        why += " (" + QString::fromStdString(result.failedStep.detail) + ")";
+    return why;
+}
+
 // Reads the device as Read does, over a copy of the project so the open
 // configuration stays as it is, and shows what differs.
 void MainWindow::commandCompareDevice() {
@@ -745,6 +778,10 @@ void MainWindow::openFromCommandLine(const QString& path) {
 
 void MainWindow::commandNew() {
     if (session_.newProject()) afterProjectReplaced();
+}
+
+void MainWindow::commandNewFromTemplate() {
+    if (session_.newFromTemplate()) afterProjectReplaced();
 }
 
 void MainWindow::commandOpen() {

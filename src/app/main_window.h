@@ -13,6 +13,7 @@
 #include "model/device_image.h"
 #include "project/project_session.h"
 #include "project/recent_files.h"
+#include "project/site_table.h"
 #include "summary/report_layout.h"
 #include "summary/report_preview.h"
 
@@ -106,6 +107,7 @@ class MainWindow : public QMainWindow {
     void afterProjectReplaced();
 
     void commandNew();
+    void commandNewFromTemplate();
     void commandOpen();
     void commandSave();
     void commandSaveAs();
@@ -118,6 +120,7 @@ class MainWindow : public QMainWindow {
     void commandRead();
     void commandAudioParameters();
     void commandWrite();
+    void commandProvision();
     void commandPrintSetup();
     void commandUndo();
     void commandRedo();
@@ -131,6 +134,7 @@ class MainWindow : public QMainWindow {
                         const QString& otherTitle);
     void showNode(int index);
     bool writeProject(bool offerCompare);
+    QString writeSite(const Site& site, const QString& projectFile);
     void commandJournal();
     Journal& journal();
     // Lets go of the journal and its window, so the next use opens the one

@@ -56,6 +56,14 @@ std::optional<QString> MessageBoxDialogs::chooseFileToSave(const QString& direct
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
+// A template is a project or a configuration in JSON.
+std::optional<QString> MessageBoxDialogs::chooseTemplate(const QString& directory) {
+    const QString filter = QStringLiteral("Skarvion 2050 (*.SK2050 *.sk2050 *.json);;") +
+                           uiText(texts_, "FILES_ALL") + QStringLiteral(" (*)");
+    const QString path = QFileDialog::getOpenFileName(parent_, QString(), directory, filter);
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
 void MessageBoxDialogs::showError(const QString& text) {
     QMessageBox::critical(parent_, QString(), text);
 }

@@ -21,6 +21,7 @@ class MessageBoxDialogs : public ShellDialogs {
     std::optional<QString> chooseFileToOpen(const QString& directory) override;
     std::optional<QString> chooseFileToSave(const QString& directory, bool confirmReplace) override;
     void showError(const QString& text) override;
+    std::optional<QString> chooseTemplate(const QString& directory) override;
 
   private:
     // Name filters of the file dialogs: projects first, then every file.

@@ -28,6 +28,7 @@ std::span<const ActionSpec> WindowActions() {
     // clang-format off
     static constexpr ActionSpec actions[] = {
         {A::New, "ActNew", {"LM_FILE_A_NEW"}, "LH_FILE_A_NEW", S::SP_FileIcon, "Ctrl+N", MenuId::File, ToolBarId::File, &W::commandNew, {}},
+        {A::NewFromTemplate, "ActNewFromTemplate", {"LM_FILE_A_NEW_TEMPLATE"}, "LH_FILE_A_NEW_TEMPLATE", NoIcon, {}, MenuId::File, ToolBarId::None, &W::commandNewFromTemplate, {}},
         {A::Open, "ActOpen", {"LM_FILE_A_OPEN"}, "LH_FILE_A_OPEN", S::SP_DialogOpenButton, "Ctrl+O", MenuId::File, ToolBarId::File, &W::commandOpen, {}},
         {A::Save, "ActSave", {"LM_FILE_A_SAVE"}, "LH_FILE_A_SAVE", S::SP_DialogSaveButton, "Ctrl+S", MenuId::File, ToolBarId::File, &W::commandSave, {}},
         {A::SaveAs, "ActSaveAs", {"LM_FILE_A_SAVEAS"}, nullptr, NoIcon, "Ctrl+A", MenuId::File, ToolBarId::None, &W::commandSaveAs, {}},
@@ -60,6 +61,7 @@ std::span<const ActionSpec> WindowActions() {
         {A::Write, "ActWrite", {"LM_OPTION_A_WRITE"}, "LH_OPTION_A_WRITE", S::SP_ArrowUp, "Ctrl+W", MenuId::Tools, ToolBarId::Tools, &W::commandWrite, {}},
         {A::CompareDevice, "ActCompareDevice", {"LM_TOOLS_A_COMPARE"}, "LH_TOOLS_A_COMPARE", S::SP_FileDialogListView, {}, MenuId::Tools, ToolBarId::Tools, &W::commandCompareDevice, {}},
         {A::Journal, "ActJournal", {"LM_TOOLS_A_JOURNAL"}, "LH_TOOLS_A_JOURNAL", NoIcon, {}, MenuId::Tools, ToolBarId::None, &W::commandJournal, {}},
+        {A::Provision, "ActProvision", {"LM_TOOLS_A_PROVISION"}, "LH_TOOLS_A_PROVISION", NoIcon, {}, MenuId::Tools, ToolBarId::None, &W::commandProvision, {}},
 
         {A::Contents, "ActContents", {"LM_HELP_A_CONTENS"}, "LH_HELP_A_CONTENS", S::SP_DialogHelpButton, "F1", MenuId::Help, ToolBarId::Help, &W::commandHelpContents, {}},
         {A::Help, "ActHelp", {"LM_HELP_A_HELP"}, "LH_HELP_A_HELP", NoIcon, {}, MenuId::Help, ToolBarId::None, &W::commandWhatsNew, {}},

@@ -17,6 +17,7 @@ class MainWindow;
 
 enum class ActionId {
     New,
+    NewFromTemplate,
     Open,
     Save,
     SaveAs,
@@ -44,6 +45,7 @@ enum class ActionId {
     Write,
     CompareDevice,
     Journal,
+    Provision,
     Contents,
     Help,
     About,

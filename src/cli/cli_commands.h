@@ -28,9 +28,10 @@ int commandVerify(const QStringList& arguments);
 int commandDiff(const QStringList& arguments);
 int commandSummary(const QStringList& arguments);
 int commandReport(const QStringList& arguments);
+int commandProvision(const QStringList& arguments);
 
-// The report command paints, so it runs in a GUI application that this
-// creates in place of the usual one.
-int runReportProgram(int argc, char* argv[]);
+// The commands that paint (report; provision with its reports) run in a GUI
+// application that this creates in place of the usual one.
+int runPaintingProgram(int argc, char* argv[], CommandFunction command);
 
 } // namespace skarvion::cli

@@ -3,6 +3,7 @@
 #include "locale/failure_message.h"
 #include "locale/ini_file.h"
 #include "project/atomic_save.h"
+#include "project/field_assignment.h"
 #include "project/input_file.h"
 #include "project/project_file.h"
 
@@ -22,10 +23,12 @@ QString oneLine(QString text) {
     return text.simplified();
 }
 
-// An option given twice leaves the reader to guess which one counts.
+// An option given twice leaves the reader to guess which one counts; --set
+// is the one meant to be given many times.
 bool rejectRepeatedOptions(const QCommandLineParser& parser, const QString& command) {
     const QStringList names = parser.optionNames();
     for (const QString& name : names) {
+        if (name == SetOption.names().first()) continue;
         if (names.count(name) > 1 || parser.values(name).size() > 1) {
             fail(ExitBadInput, QString("%1: option %2%3 is given more than once")
                                    .arg(command, name.size() == 1 ? "-" : "--", name));
@@ -64,18 +67,24 @@ bool isText(const QByteArray& bytes) {
 
 } // namespace
 
+const QCommandLineOption SetOption("set", "Set one field by its JSON path.", "path=value");
+
 int fail(int code, const QString& message) {
     std::fprintf(stderr, "skarvion-cli: %s\n", oneLine(message).toUtf8().constData());
     return code;
 }
 
-int fail(int code, const Failure& failure) {
+QString failureText(const Failure& failure) {
     const LanguageTexts texts;
     QString message = FailureMessage(failure, texts);
     // A language text without a place for the file name gets it in front.
     const bool namesSubject = failure.key.empty() || uiText(texts, failure.key).contains("%s");
     if (!namesSubject && !failure.subject.isEmpty()) message = failure.subject + ": " + message;
-    return fail(code, message);
+    return message;
+}
+
+int fail(int code, const Failure& failure) {
+    return fail(code, failureText(failure));
 }
 
 int failLoading(const LoadFailure& failure) {
@@ -101,6 +110,31 @@ bool parseCommandLine(QCommandLineParser& parser, const QString& command,
         return false;
     }
     return rejectRepeatedOptions(parser, command) && rejectOutputOverInput(parser, command);
+}
+
+bool applySetOptions(const QCommandLineParser& parser, const QString& command,
+                     ConfigurationModel& model) {
+    for (const QString& assignment : parser.values(SetOption)) {
+        const qsizetype equals = assignment.indexOf('=');
+        if (equals < 0) {
+            fail(ExitBadInput,
+                 QString("%1: --set %2: expected PATH=VALUE").arg(command, assignment));
+            return false;
+        }
+        const QString path = assignment.left(equals);
+        std::vector<JsonWarning> warnings;
+        const Status set = SetFieldFromText(model, path, assignment.mid(equals + 1), &warnings);
+        if (!set.ok()) {
+            const Failure& failure = set.failure();
+            fail(ExitBadInput,
+                 QString("%1: --set %2: %3")
+                     .arg(command, failure.field.isEmpty() ? path : failure.field, failure.detail));
+            return false;
+        }
+        for (const JsonWarning& warning : warnings)
+            warn(QString("--set %1: %2").arg(warning.path, warning.message));
+    }
+    return true;
 }
 
 Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,

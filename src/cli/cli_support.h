@@ -26,7 +26,10 @@ inline constexpr const char* StandardOutputName = "-";
 // Prints "skarvion-cli: message" on standard error and returns `code`.
 int fail(int code, const QString& message);
 
-// Prints the failure in the built-in texts, naming its file, and returns `code`.
+// The failure in the built-in texts, naming its file.
+QString failureText(const Failure& failure);
+
+// Prints the failure (failureText) and returns `code`.
 int fail(int code, const Failure& failure);
 
 // Prints why a configuration could not be loaded and returns the exit code
@@ -38,10 +41,19 @@ void warn(const QString& message);
 
 // Parses a command's arguments; on a usage error prints it and returns false.
 // `positional` is the number of file arguments the command takes. An option
-// given twice is a usage error, and so is an output (-o) that names one of
+// given twice (other than --set) is a usage error, and so is an output (-o) that names one of
 // the command's inputs (its file arguments and --language).
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, int positional);
+
+// --set PATH=VALUE, taken by new, import and write as often as wanted.
+extern const QCommandLineOption SetOption;
+
+// Sets the fields the --set options name, in the order given (see
+// SetFieldFromText), telling the warnings. A bad value or a path that names
+// no field is told naming the path, and the result is false.
+bool applySetOptions(const QCommandLineParser& parser, const QString& command,
+                     ConfigurationModel& model);
 
 // Reads the language file the option names, if it is given, into the texts.
 // A file that cannot be read, is not text or holds no language texts fails.

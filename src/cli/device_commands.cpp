@@ -33,42 +33,15 @@ const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "
 const QCommandLineOption YesOption("yes", "Write without asking.");
 const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 const QCommandLineOption NoVerifyOption("no-verify", "Do not read the device back after a write.");
+
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
     fail(ExitBadInput, command + ": the serial port is missing (--port PORT)");
     return false;
 }
 
-// The clock, pump and view of one transfer on the terminal.
-struct TerminalTransfer {
-    TerminalTransfer(const LanguageTexts& texts, bool assumeYes) : view(texts, assumeYes) {}
-    SteadyMillisecondClock clock;
-    EventLoopPump pump;
-    TerminalTransferView view;
-    std::optional<WireTrace> trace;
-    LinkEnvironment environment{clock, pump, view, view, view};
+} // namespace
 
-    // Traces the exchange when the command was given --trace.
-    void traceInto(const QString& file) {
-        if (file.isEmpty()) return;
-        traceFile = file;
-        trace.emplace(clock);
-        environment.trace = &*trace;
-    }
-    void traceWhen(const QCommandLineParser& parser) { traceInto(traceFileOf(parser)); }
-    // Writes the trace, whatever the outcome: a failed exchange is when it helps.
-    // False when it could not be written (told on standard error).
-    bool saveTrace() const {
-        if (!trace) return true;
-        const Status saved = SaveAtomically(traceFile, QByteArray::fromStdString(trace->text()));
-        if (!saved.ok()) fail(ExitFailed, traceFile + ": the trace could not be written");
-        return saved.ok();
-    }
-    QString traceFile;
-};
-
-// Records a device operation unless --journal off. A journal that fails is
-// told on standard error; the operation's own result stands.
 void journalOperation(bool wanted, const DeviceOperationReport& report,
                       const ConfigurationModel* model, const LanguageTexts& texts) {
     if (!wanted) return;
@@ -78,8 +51,20 @@ void journalOperation(bool wanted, const DeviceOperationReport& report,
     if (!result.ok()) warn(JournalNotRecordedText(result, journal.location(), texts));
 }
 
-// Tells how the transfer ended: its closing message on success; on failure
-// one line with the port, the step that failed and the closing message.
+QString transferFailureText(const TransferResult& result, const QString& port,
+                            const TerminalTransferView& view) {
+    // A port that would not open is the reason, not the silence that followed;
+    // other details (the fields a verify found otherwise) follow the step.
+    const FailedStep& step = result.failedStep;
+    const QString detail = QString::fromStdString(step.detail);
+    QString why = view.resolve(FailedStepText(step));
+    if (step.key == LinkKey::PortNotOpened)
+        why = view.firstError();
+    else if (!detail.isEmpty())
+        why += " (" + detail + ")";
+    return port + ": " + why + ": " + view.closingText();
+}
+
 int reportTransfer(const TransferResult& result, const QString& command, const QString& port,
                    const TerminalTransferView& view) {
     switch (result.outcome) {
@@ -91,19 +76,22 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
     case TransferOutcome::Failure:
         break;
     }
-    // A port that would not open is the reason, not the silence that followed;
-    // other details (the fields a verify found otherwise) follow the step.
-    const FailedStep& step = result.failedStep;
-    const QString detail = QString::fromStdString(step.detail);
-    QString why = view.resolve(FailedStepText(step));
-    if (step.key == LinkKey::PortNotOpened)
-        why = view.firstError();
-    else if (!detail.isEmpty())
-        why += " (" + detail + ")";
-    return fail(ExitFailed, port + ": " + why + ": " + view.closingText());
+    return fail(ExitFailed, transferFailureText(result, port, view));
 }
 
-} // namespace
+bool TerminalTransfer::saveTrace() const {
+    if (!trace) return true;
+    const Status saved = SaveAtomically(traceFile, QByteArray::fromStdString(trace->text()));
+    if (!saved.ok()) fail(ExitFailed, traceFile + ": the trace could not be written");
+    return saved.ok();
+}
+
+void TerminalTransfer::traceInto(const QString& file) {
+    if (file.isEmpty()) return;
+    traceFile = file;
+    trace.emplace(clock);
+    environment.trace = &*trace;
+}
 
 int commandPorts(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -186,6 +174,7 @@ int commandWrite(const QStringList& arguments) {
     parser.addOption(JournalOption);
     parser.addOption(NoVerifyOption);
     parser.addOption(TraceOption);
+    parser.addOption(SetOption);
     if (!parseCommandLine(parser, "write", arguments, 1) || !requirePort(parser, "write"))
         return ExitBadInput;
     const auto journaled = journalWanted(parser, "write");
@@ -193,14 +182,15 @@ int commandWrite(const QStringList& arguments) {
     LanguageTexts texts;
     if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
         return fail(ExitBadInput, applied.failure());
-    const auto loaded = LoadConfiguration(parser.positionalArguments().first());
+    auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
+    if (!applySetOptions(parser, "write", *loaded)) return ExitBadInput;
 
     const QString portName = parser.value(PortOption);
     SerialPortDriver port;
     port.setPortName(portName.toStdString());
     TerminalTransfer transfer(texts, parser.isSet(YesOption));
-    transfer.traceWhen(parser);
+    transfer.traceInto(traceFileOf(parser));
     const TransferResult written =
         WriteDevice(*loaded, WorkCode, port, transfer.environment, !parser.isSet(NoVerifyOption));
     const bool traced = transfer.saveTrace();

@@ -48,9 +48,12 @@ bool requireOutput(const QCommandLineParser& parser, const QString& command) {
 int commandNew(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(OutputOption);
+    parser.addOption(SetOption);
     if (!parseCommandLine(parser, "new", arguments, 0) || !requireOutput(parser, "new"))
         return ExitBadInput;
-    return saveProject(parser.value(OutputOption), StartupModel());
+    ConfigurationModel model = StartupModel();
+    if (!applySetOptions(parser, "new", model)) return ExitBadInput;
+    return saveProject(parser.value(OutputOption), model);
 }
 
 int commandExport(const QStringList& arguments) {
@@ -68,13 +71,15 @@ int commandExport(const QStringList& arguments) {
 int commandImport(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(OutputOption);
+    parser.addOption(SetOption);
     if (!parseCommandLine(parser, "import", arguments, 1) || !requireOutput(parser, "import"))
         return ExitBadInput;
     const QString input = parser.positionalArguments().first();
     if (!IsJsonFileName(input)) return fail(ExitBadInput, input + ": import reads a .json file");
     std::vector<JsonWarning> warnings;
-    const auto loaded = LoadConfiguration(input, ConfigurationFileKind::Json, &warnings);
+    auto loaded = LoadConfiguration(input, ConfigurationFileKind::Json, &warnings);
     if (!loaded.ok()) return failLoading(loaded.failure());
+    if (!applySetOptions(parser, "import", *loaded)) return ExitBadInput;
     if (const Status room = CheckProjectFileRoom(*loaded); !room.ok()) {
         Failure failure = room.failure();
         failure.subject = input;

@@ -20,9 +20,9 @@ namespace skarvion::cli {
 namespace {
 
 const CliCommand commandTable[] = {
-    {"new", "-o FILE", commandNew},
+    {"new", "-o FILE [--set PATH=VALUE]...", commandNew},
     {"export", "FILE [-o OUT.json] [--raw]", commandExport},
-    {"import", "IN.json -o FILE", commandImport},
+    {"import", "IN.json -o FILE [--set PATH=VALUE]...", commandImport},
     {"image", "FILE [-o OUT.bin]", commandImage},
     {"verify", "FILE", commandVerify},
     {"summary", "FILE [--section NAME] [--markup] [--language FILE]", commandSummary},
@@ -32,10 +32,15 @@ const CliCommand commandTable[] = {
     {"ports", "[--json]", commandPorts},
     {"read", "--port PORT -o FILE [--language FILE] [--journal off] [--trace FILE]", commandRead},
     {"write",
-     "--port PORT FILE [--yes] [--no-verify] [--language FILE] [--journal off] [--trace FILE]",
+     "--port PORT FILE [--set PATH=VALUE]... [--yes] [--no-verify] [--language FILE] [--journal "
+     "off] [--trace FILE]",
      commandWrite},
     {"journal", "[--object N] [--since DATE] [--until DATE] [--json] | show ID [-o FILE]",
      commandJournal},
+    {"provision",
+     "TEMPLATE SITES.csv --port PORT [-o FOLDER] [--reports FOLDER] [--yes] [--language FILE] "
+     "[--journal off] [--trace FILE]",
+     commandProvision},
 };
 
 void printHelp() {
@@ -115,7 +120,9 @@ int main(int argc, char* argv[]) {
     keepRunningWhenTheReaderQuits();
     if (!argumentsAreText(argc, argv)) return ExitBadInput;
     if (argc > 1 && std::strcmp(argv[1], "report") == 0)
-        return finishStandardOutput(runReportProgram(argc, argv));
+        return finishStandardOutput(runPaintingProgram(argc, argv, commandReport));
+    if (argc > 1 && std::strcmp(argv[1], "provision") == 0)
+        return finishStandardOutput(runPaintingProgram(argc, argv, commandProvision));
     QCoreApplication app(argc, argv);
     return finishStandardOutput(runCommand(app.arguments().mid(1)));
 }

@@ -58,9 +58,9 @@ int commandReport(const QStringList& arguments) {
     return written.ok() ? ExitSuccess : fail(ExitFailed, written.failure());
 }
 
-// Runs the report command in a GUI application of its own; without a chosen
+// Runs a painting command in a GUI application of its own; without a chosen
 // platform it paints off screen, so no display is needed.
-int runReportProgram(int argc, char* argv[]) {
+int runPaintingProgram(int argc, char* argv[], CommandFunction command) {
 #ifndef Q_OS_WIN
     // No display needed. Windows keeps its own platform: only it has the
     // system's fonts there, and it needs no display either.
@@ -68,7 +68,7 @@ int runReportProgram(int argc, char* argv[]) {
 #endif
     qInstallMessageHandler(keepErrorsOnly);
     QGuiApplication app(argc, argv);
-    return commandReport(app.arguments().mid(2));
+    return command(app.arguments().mid(2));
 }
 
 } // namespace skarvion::cli

@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace skarvion {
 
 namespace {
@@ -40,6 +42,14 @@ int usageBits(const PhoneUsage& usage) {
 class UsageDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Room for all four icons whichever rows are in view, so the column
+    // sized to its contents never cuts one off under a short heading.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), 4 * (IconSize + IconGap) + IconGap));
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {

@@ -45,6 +45,13 @@ Status ModelFromJson(const QByteArray& json, ConfigurationModel& model,
 Status SetJsonField(ConfigurationModel& model, const QString& path, const QJsonValue& value,
                     std::vector<JsonWarning>* warnings = nullptr);
 
+// What a JSON path names: no field of the model, a text field (whose JSON
+// value is a string: "AccountNumber", "PhoneBook[0].Number"), or any other
+// field, list entry or record ("TestDays", "Inputs[1].SmsPhones[2]",
+// "PhoneBook[3]").
+enum class FieldPathKind { NoField, Text, Value };
+FieldPathKind KindOfPath(const QString& path);
+
 // Fields whose values contradict each other, so that what is stored is not
 // what the JSON seems to say: a phone number in an entry marked Empty, an
 // account that differs from the one the test event code carries.

@@ -408,6 +408,36 @@ Status setField(ConfigurationModel& model, const std::vector<PathStep>& steps, c
     return fieldFailure(path, "unknown key");
 }
 
+// What one step names among a record's fields.
+template <class Record>
+FieldPathKind kindIn(std::span<const FieldSpec<Record>> fields, const PathStep& step) {
+    const FieldSpec<Record>* entry = findField(fields, step.name);
+    if (!entry) return FieldPathKind::NoField;
+    return std::visit(
+        [&](auto member) {
+            using Value = std::decay_t<decltype(std::declval<Record&>().*member)>;
+            if constexpr (std::is_same_v<Value, Text> || std::is_integral_v<Value>) {
+                if (step.index) return FieldPathKind::NoField;
+                return std::is_same_v<Value, Text> ? FieldPathKind::Text : FieldPathKind::Value;
+            } else {
+                const bool inside =
+                    !step.index || *step.index < qsizetype(std::tuple_size_v<Value>);
+                return inside ? FieldPathKind::Value : FieldPathKind::NoField;
+            }
+        },
+        entry->member);
+}
+
+// A list of records, one of them, or a field of one.
+template <class Record, std::size_t N>
+FieldPathKind kindInList(std::span<const FieldSpec<Record>> fields,
+                         const std::vector<PathStep>& steps) {
+    const PathStep& list = steps.front();
+    if (!list.index) return steps.size() == 1 ? FieldPathKind::Value : FieldPathKind::NoField;
+    if (*list.index >= static_cast<qsizetype>(N)) return FieldPathKind::NoField;
+    return steps.size() == 1 ? FieldPathKind::Value : kindIn(fields, steps[1]);
+}
+
 } // namespace
 
 Status ModelFromJson(const QByteArray& json, ConfigurationModel& model,
@@ -440,6 +470,24 @@ Status SetJsonField(ConfigurationModel& model, const QString& path, const QJsonV
     model = std::move(next);
     if (warnings) warnings->insert(warnings->end(), found.begin(), found.end());
     return {};
+}
+
+FieldPathKind KindOfPath(const QString& path) {
+    const auto steps = parsePath(path);
+    if (!steps) return FieldPathKind::NoField;
+    const PathStep& first = steps->front();
+    if (first.name == "PhoneBook")
+        return kindInList<PhoneEntry, PhoneBookSize>(PhoneEntryFields(), *steps);
+    if (first.name == "Inputs") return kindInList<InputRecord, InputCount>(InputFields(), *steps);
+    if (first.name == "Outputs")
+        return kindInList<OutputRecord, OutputCount>(OutputFields(), *steps);
+    if (first.name == "PrintInfo") {
+        if (first.index) return FieldPathKind::NoField;
+        return steps->size() == 1 ? FieldPathKind::Value : kindIn(PrintInfoFields(), (*steps)[1]);
+    }
+    if (steps->size() != 1) return FieldPathKind::NoField;
+    const FieldPathKind before = kindIn(TopFieldsBeforePhoneBook(), first);
+    return before != FieldPathKind::NoField ? before : kindIn(TopFieldsAfterOutputs(), first);
 }
 
 std::vector<JsonWarning> ConsistencyWarnings(const ConfigurationModel& model) {

@@ -2,6 +2,7 @@
 
 #include "locale/failure_message.h"
 #include "model/model_operations.h"
+#include "project/configuration_loading.h"
 #include "project/save_leftovers.h"
 
 #include <QDateTime>
@@ -119,6 +120,24 @@ bool ProjectSession::newProject() {
     if (!settleUnsavedChanges(" ")) return false;
     resetProject();
     shortTitle_ = false;
+    return true;
+}
+
+bool ProjectSession::newFromTemplate() {
+    const auto path = dialogs_.chooseTemplate(dialogDirectory);
+    if (!path) return false;
+    // The template is read first, so that a file it refuses changes nothing.
+    const auto loaded = LoadConfiguration(*path);
+    if (!loaded.ok()) {
+        dialogs_.showError(FailureMessage(loaded.failure(), texts_));
+        return false;
+    }
+    if (!settleUnsavedChanges(" ")) return false;
+    resetProject();
+    model_ = *loaded;
+    history_.reset(model_);
+    shortTitle_ = false;
+    dialogDirectory = QFileInfo(*path).absolutePath();
     return true;
 }
 

@@ -50,6 +50,10 @@ class ShellDialogs {
     virtual std::optional<QString> chooseFileToSave(const QString& directory,
                                                     bool confirmReplace) = 0;
     virtual void showError(const QString& text) = 0;
+    // A template for a new project: a project or JSON file.
+    virtual std::optional<QString> chooseTemplate(const QString& directory) {
+        return chooseFileToOpen(directory);
+    }
 };
 
 class ProjectSession {
@@ -92,6 +96,10 @@ class ProjectSession {
 
     // Each returns whether the command went through.
     bool newProject();
+    // A new, unsaved project with the configuration of a template the user
+    // chooses (a project or JSON file); false when none was chosen, the file
+    // was refused (told) or unsaved work was kept.
+    bool newFromTemplate();
     bool open();
     bool openPath(const QString& path);     // a recent file: missing files are ignored
     bool openFromCommandLine(QString path); // the program's first argument

@@ -1,6 +1,7 @@
 #include "summary/formatted_list.h"
 
 #include "model/windows1251.h"
+#include "summary/markup_plain_text.h"
 #include "summary/markup_text.h"
 #include "summary/qt_markup_metrics.h"
 
@@ -32,6 +33,27 @@ std::string markupOf(const QModelIndex& index) {
     return ToWindows1251(index.data(Qt::DisplayRole).toString()).value_or(std::string());
 }
 
+// An item whose display and accessible text is the plain reading of its
+// markup line, so that screen readers and the list's keyboard search meet
+// the words the user sees rather than the codes.
+class MarkupItem final : public QListWidgetItem {
+  public:
+    MarkupItem(const std::string& line, int height) {
+        setData(MarkupRole, QByteArray::fromStdString(line));
+        setData(HeightRole, height);
+    }
+
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            if (const auto* list = qobject_cast<const FormattedList*>(listWidget()))
+                return list->plainText(list->row(this));
+        }
+        return QListWidgetItem::data(role);
+    }
+
+    QListWidgetItem* clone() const override { return new MarkupItem(*this); }
+};
+
 class MarkupDelegate final : public QStyledItemDelegate {
   public:
     explicit MarkupDelegate(FormattedList* list) : QStyledItemDelegate(list), list_(list) {}
@@ -57,7 +79,8 @@ class MarkupDelegate final : public QStyledItemDelegate {
         const QtMarkupMetrics& metrics = list_->markupMetrics();
         MarkupColour pen = list_->penBefore(index.row());
         const MarkupRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-        const MarkupLineLayout layout = LayoutMarkupLine(markupOf(index), rect, base, pen, metrics);
+        const MarkupLineLayout layout = LayoutMarkupLine(markupOf(index), rect, base, pen, metrics,
+                                                         &list_->columnsOf(index.row()));
         for (const MarkupDrawOp& op : layout.operations) {
             if (const auto* text = std::get_if<MarkupTextRun>(&op))
                 drawText(painter, *text, brush, metrics);
@@ -108,12 +131,12 @@ FormattedList::FormattedList(QWidget* parent) : QListWidget(parent) {
     base.setPointSize(10);
     setFont(base);
     QAbstractItemModel* m = model();
-    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::rowsMoved, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::dataChanged, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::modelReset, this, [this] { invalidatePens(); });
-    connect(m, &QAbstractItemModel::layoutChanged, this, [this] { invalidatePens(); });
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::rowsMoved, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { invalidateCaches(); });
+    connect(m, &QAbstractItemModel::layoutChanged, this, [this] { invalidateCaches(); });
 }
 
 // The list widget's model outlives this part of the object and announces its
@@ -134,10 +157,7 @@ void FormattedList::setItemHeight(int pixels) {
 }
 
 QListWidgetItem* FormattedList::newItem(const std::string& line) const {
-    auto* item = new QListWidgetItem(FromWindows1251(line));
-    item->setData(MarkupRole, QByteArray::fromStdString(line));
-    item->setData(HeightRole, MarkupItemHeight(line, itemHeight_));
-    return item;
+    return new MarkupItem(line, MarkupItemHeight(line, itemHeight_));
 }
 
 void FormattedList::addLine(const std::string& line) {
@@ -186,6 +206,24 @@ MarkupColour FormattedList::penBefore(int row) const {
     return penCache_[static_cast<std::size_t>(row)];
 }
 
+QString FormattedList::plainText(int row) const {
+    if (plainCache_.size() != static_cast<std::size_t>(count())) {
+        plainCache_.clear();
+        for (const std::string& text : MarkupLinesAsPlainText(lines()))
+            plainCache_.push_back(FromWindows1251(text));
+    }
+    if (row < 0 || row >= count()) return QString();
+    return plainCache_[static_cast<std::size_t>(row)];
+}
+
+const MarkupColumns& FormattedList::columnsOf(int row) const {
+    if (columnCache_.size() != static_cast<std::size_t>(count()))
+        columnCache_ = MarkupPageColumns(lines(), markupBase(), markupMetrics());
+    static const MarkupColumns unchanged;
+    if (row < 0 || row >= count()) return unchanged;
+    return columnCache_[static_cast<std::size_t>(row)];
+}
+
 const QtMarkupMetrics& FormattedList::markupMetrics() const {
     if (!metrics_) metrics_ = std::make_unique<QtMarkupMetrics>(font());
     return *metrics_;
@@ -194,12 +232,26 @@ const QtMarkupMetrics& FormattedList::markupMetrics() const {
 void FormattedList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) metrics_.reset();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        invalidatePens();
+        invalidateCaches();
     QListWidget::changeEvent(event);
 }
 
-void FormattedList::invalidatePens() {
+void FormattedList::invalidateCaches() {
     penCache_.clear();
+    columnCache_.clear();
+    plainCache_.clear();
+    nameAfterTitle();
+}
+
+// The list is named after its first line with text (a summary's title) unless
+// its owner has given it a name of its own.
+void FormattedList::nameAfterTitle() {
+    if (!accessibleName().isEmpty() && accessibleName() != titleName_) return;
+    QString title;
+    for (int row = 0; row < count() && title.isEmpty(); ++row)
+        title = FromWindows1251(MarkupLinesAsPlainText({line(row)}).front());
+    titleName_ = title;
+    if (title != accessibleName()) setAccessibleName(title);
 }
 
 void FillListFromText(FormattedList& list, std::string_view text) {

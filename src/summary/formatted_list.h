@@ -3,6 +3,7 @@
 // The formatted list: a list whose every item is one line of slash markup,
 // drawn by the markup layout with a height of its own.
 
+#include "summary/markup_columns.h"
 #include "summary/markup_layout.h"
 
 #include <QListWidget>
@@ -44,10 +45,15 @@ class FormattedList : public QListWidget {
     void setLines(const std::vector<std::string>& lines);
     std::string line(int index) const;
     std::vector<std::string> lines() const;
+    // What item `row` reads as, without codes: its text and accessible text.
+    QString plainText(int row) const;
 
     // The border colour in effect when item `row` starts: set by "/ct" on an
     // earlier line and kept until the next "/ct".
     MarkupColour penBefore(int row) const;
+    // Where the column edges of item `row` go: its table's columns widened
+    // so every cell's text fits at the list's font.
+    const MarkupColumns& columnsOf(int row) const;
     MarkupBase markupBase() const;
     const QtMarkupMetrics& markupMetrics() const;
 
@@ -56,11 +62,15 @@ class FormattedList : public QListWidget {
 
   private:
     QListWidgetItem* newItem(const std::string& line) const;
-    void invalidatePens();
+    void invalidateCaches();
+    void nameAfterTitle();
 
     bool selColorEn_ = false;
     int itemHeight_ = DefaultItemHeight;
-    mutable std::vector<MarkupColour> penCache_; // pen before each row; empty when stale
+    mutable std::vector<MarkupColour> penCache_;     // pen before each row; empty when stale
+    mutable std::vector<MarkupColumns> columnCache_; // columns of each row; empty when stale
+    mutable std::vector<QString> plainCache_;        // text of each row; empty when stale
+    QString titleName_;                              // the accessible name taken from the title
     mutable std::unique_ptr<QtMarkupMetrics> metrics_;
 };
 

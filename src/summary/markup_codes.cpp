@@ -47,6 +47,7 @@ bool isDigit(char c) {
 
 std::vector<MarkupToken> TokenizeMarkup(std::string_view line) {
     std::vector<MarkupToken> tokens;
+    tokens.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), '/')) + 1);
     std::size_t start = 0;
     for (std::size_t slash = line.find('/'); slash != std::string_view::npos;
          slash = line.find('/', start)) {

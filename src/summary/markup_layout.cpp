@@ -1,5 +1,6 @@
 #include "summary/markup_layout.h"
 
+#include "summary/markup_columns.h"
 #include "summary/markup_walker.h"
 
 #include <algorithm>
@@ -18,11 +19,15 @@ bool anyRaisingCode(const std::vector<MarkupToken>& tokens) {
 class LayoutWalker final : public MarkupWalker {
   public:
     LayoutWalker(const MarkupRect& rect, const MarkupBase& base, const MarkupColour& pen,
-                 const MarkupMetrics& metrics, MarkupLineLayout& out)
-        : MarkupWalker(base.font, base.colour, pen), rect_(rect), metrics_(metrics), out_(out),
-          x_(rect.left) {}
+                 const MarkupMetrics& metrics, const MarkupColumns* columns, MarkupLineLayout& out)
+        : MarkupWalker(base.font, base.colour, pen), rect_(rect), metrics_(metrics),
+          columns_(columns), out_(out), x_(rect.left) {}
 
   private:
+    // The column pointer and mark as drawn: moved where the table was widened.
+    int edgeA() const { return columns_ ? columns_->map(pointer()) : pointer(); }
+    int edgeB() const { return columns_ ? columns_->map(mark()) : mark(); }
+
     void piece(std::string_view text) override {
         place(text);
         const int width = metrics_.textWidth(text, font());
@@ -35,12 +40,23 @@ class LayoutWalker final : public MarkupWalker {
         x_ += width;
     }
 
+    // A segment holds no codes, so its width by the line width routine is that
+    // of its text in the current style at the base size; only the "/" of an
+    // escaped slash, a lone slash to that routine, measures nothing.
+    int pieceWidthAtBaseSize(std::string_view text) const {
+        if (text.find('/') != std::string_view::npos)
+            return MarkupLineWidth(text, font(), baseFont(), metrics_);
+        MarkupFont atBase = font();
+        atBase.size = baseFont().size;
+        return metrics_.textWidth(text, atBase);
+    }
+
     // Cell alignment measures at the base size, whatever size is in effect.
     void place(std::string_view text) {
         if (alignment() == CellAlignment::None) return;
-        const int low = std::min(pointer(), mark());
-        const int high = std::max(pointer(), mark());
-        const int w = MarkupLineWidth(text, font(), baseFont(), metrics_);
+        const int low = std::min(edgeA(), edgeB());
+        const int high = std::max(edgeA(), edgeB());
+        const int w = pieceWidthAtBaseSize(text);
         switch (alignment()) {
         case CellAlignment::Left:
             x_ = low + 2;
@@ -57,8 +73,8 @@ class LayoutWalker final : public MarkupWalker {
     }
 
     void border(unsigned edges) override {
-        const int a = pointer();
-        const int b = mark();
+        const int a = edgeA();
+        const int b = edgeB();
         const int top = rect_.top;
         const int last = rect_.bottom - 1;
         auto line = [&](int x1, int y1, int x2, int y2) {
@@ -70,7 +86,7 @@ class LayoutWalker final : public MarkupWalker {
         if (edges & EdgeSideB) line(b, top, b, last);
     }
 
-    void cellOpened() override { x_ = std::min(pointer(), mark()) + 2; }
+    void cellOpened() override { x_ = std::min(edgeA(), edgeB()) + 2; }
 
     void lineAligned(CellAlignment alignment) override {
         const int span = rect_.right - rect_.left - out_.naturalWidth;
@@ -80,6 +96,7 @@ class LayoutWalker final : public MarkupWalker {
 
     MarkupRect rect_;
     const MarkupMetrics& metrics_;
+    const MarkupColumns* columns_;
     MarkupLineLayout& out_;
     int x_;
 };
@@ -93,14 +110,12 @@ class PenWalker final : public MarkupWalker {
     void border(unsigned) override {}
 };
 
-} // namespace
-
-int MarkupLineWidth(std::string_view line, const MarkupFont& style, const MarkupFont& base,
-                    const MarkupMetrics& metrics) {
+int tokensWidth(const std::vector<MarkupToken>& tokens, const MarkupFont& style,
+                const MarkupFont& base, const MarkupMetrics& metrics) {
     MarkupFont font = style;
     font.size = base.size;
     int width = 0;
-    for (const MarkupToken& token : TokenizeMarkup(line)) {
+    for (const MarkupToken& token : tokens) {
         width += metrics.textWidth(token.text, font);
         ApplyFontCode(font, token, base);
         if (token.kind == MarkupToken::Kind::EscapedSlash) width += metrics.textWidth("/", font);
@@ -108,14 +123,23 @@ int MarkupLineWidth(std::string_view line, const MarkupFont& style, const Markup
     return width;
 }
 
+} // namespace
+
+int MarkupLineWidth(std::string_view line, const MarkupFont& style, const MarkupFont& base,
+                    const MarkupMetrics& metrics) {
+    return tokensWidth(TokenizeMarkup(line), style, base, metrics);
+}
+
 MarkupLineLayout LayoutMarkupLine(std::string_view line, const MarkupRect& rect,
                                   const MarkupBase& base, MarkupColour& pen,
-                                  const MarkupMetrics& metrics) {
+                                  const MarkupMetrics& metrics, const MarkupColumns* columns) {
+    // The line is cut once; width, raising and drawing all read the same tokens.
+    const std::vector<MarkupToken> tokens = TokenizeMarkup(line);
     MarkupLineLayout layout;
-    layout.naturalWidth = MarkupLineWidth(line, base.font, base.font, metrics);
-    layout.raised = anyRaisingCode(TokenizeMarkup(line));
-    LayoutWalker walker(rect, base, pen, metrics, layout);
-    walker.walk(line);
+    layout.naturalWidth = tokensWidth(tokens, base.font, base.font, metrics);
+    layout.raised = anyRaisingCode(tokens);
+    LayoutWalker walker(rect, base, pen, metrics, columns, layout);
+    walker.walk(tokens);
     pen = walker.pen();
     return layout;
 }

@@ -13,6 +13,8 @@
 
 namespace skarvion {
 
+class MarkupColumns;
+
 // Text measuring of the painter. Texts are Windows-1251 bytes.
 class MarkupMetrics {
   public:
@@ -69,10 +71,12 @@ struct MarkupLineLayout {
 };
 
 // Lays out `line` in `rect`. `pen` is the border colour left by earlier lines;
-// a "/ct" changes it, and the new colour is written back.
+// a "/ct" changes it, and the new colour is written back. `columns`, when
+// given, moves the column edges of the line's table (markup_columns.h).
 MarkupLineLayout LayoutMarkupLine(std::string_view line, const MarkupRect& rect,
                                   const MarkupBase& base, MarkupColour& pen,
-                                  const MarkupMetrics& metrics);
+                                  const MarkupMetrics& metrics,
+                                  const MarkupColumns* columns = nullptr);
 
 // The width of a line's text with every font code applied, starting from the
 // base size and the given style; colour, position and border codes add nothing.

@@ -27,6 +27,14 @@ std::string trimmedRight(const std::string& text) {
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+// One line of the plain text and the markup line it shows (NoSource for
+// rules and blank rows, which stand for no line of their own).
+constexpr int NoSource = -1;
+struct PlainLine {
+    int source = NoSource;
+    std::string text;
+};
+
 struct Cell {
     int low = 0;
     int high = 0;
@@ -107,21 +115,21 @@ class TableBlock {
   public:
     void addRow(const LineContent& row) { rows_.push_back(&row); }
 
-    std::vector<std::string> render(const std::vector<const LineContent*>& lines) {
+    std::vector<PlainLine> render(const std::vector<std::pair<int, const LineContent*>>& lines) {
         findColumns();
-        std::vector<std::string> out;
+        std::vector<PlainLine> out;
         auto rule = [&] {
             if (out.empty() ||
-                out.back().compare(0, TableIndent.size() + 1, TableIndent + "+") != 0)
-                out.push_back(ruleText());
+                out.back().text.compare(0, TableIndent.size() + 1, TableIndent + "+") != 0)
+                out.push_back({NoSource, ruleText()});
         };
         rule();
-        for (const LineContent* line : lines) {
+        for (const auto& [index, line] : lines) {
             if (!line->hasCellText()) {
                 rule();
                 continue;
             }
-            out.push_back(rowText(*line));
+            out.push_back({index, rowText(*line)});
             if (line->bottomEdge) rule();
         }
         rule();
@@ -233,14 +241,13 @@ std::string standaloneRule(const Edge& edge) {
            std::string(static_cast<std::size_t>(to - from), '-');
 }
 
-void pushLine(std::vector<std::string>& out, const std::string& line) {
-    if (line.empty() && (out.empty() || out.back().empty())) return; // one blank at a time
+void pushLine(std::vector<PlainLine>& out, const PlainLine& line) {
+    if (line.text.empty() && (out.empty() || out.back().text.empty()))
+        return; // one blank at a time
     out.push_back(line);
 }
 
-} // namespace
-
-std::vector<std::string> MarkupToPlainText(const std::vector<std::string>& lines) {
+std::vector<PlainLine> plainLines(const std::vector<std::string>& lines) {
     std::vector<LineContent> contents;
     contents.reserve(lines.size());
     for (const std::string& line : lines)
@@ -251,7 +258,7 @@ std::vector<std::string> MarkupToPlainText(const std::vector<std::string>& lines
         return c.hasCellText() && trimmed(c.freeText).empty();
     };
 
-    std::vector<std::string> out;
+    std::vector<PlainLine> out;
     for (std::size_t i = 0; i < contents.size();) {
         // A table: rows and rules in a row, with at least one row.
         std::size_t end = i;
@@ -262,33 +269,50 @@ std::vector<std::string> MarkupToPlainText(const std::vector<std::string>& lines
         }
         if (anyRow) {
             TableBlock block;
-            std::vector<const LineContent*> blockLines;
+            std::vector<std::pair<int, const LineContent*>> blockLines;
             for (std::size_t k = i; k < end; ++k) {
                 if (isRow(contents[k])) block.addRow(contents[k]);
-                blockLines.push_back(&contents[k]);
+                blockLines.emplace_back(static_cast<int>(k), &contents[k]);
             }
-            for (const std::string& line : block.render(blockLines))
+            for (const PlainLine& line : block.render(blockLines))
                 pushLine(out, line);
             i = end;
             continue;
         }
         const LineContent& line = contents[i];
         if (isRule(line)) {
-            pushLine(out, standaloneRule(line.horizontal.front()));
+            pushLine(out, {NoSource, standaloneRule(line.horizontal.front())});
         } else if (!line.blank()) {
             std::string text = line.freeText;
             for (const Cell& cell : line.cells)
                 text += cell.text;
             LineContent joined = line;
             joined.freeText = text;
-            pushLine(out, freeLine(joined));
+            pushLine(out, {static_cast<int>(i), freeLine(joined)});
         } else if (MarkupItemHeight(lines[i], BaseItemHeight) >= BaseItemHeight) {
-            pushLine(out, std::string()); // a full-height empty row
+            pushLine(out, {NoSource, std::string()}); // a full-height empty row
         }
         ++i;
     }
-    while (!out.empty() && out.back().empty())
+    while (!out.empty() && out.back().text.empty())
         out.pop_back();
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> MarkupToPlainText(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (PlainLine& line : plainLines(lines))
+        out.push_back(std::move(line.text));
+    return out;
+}
+
+std::vector<std::string> MarkupLinesAsPlainText(const std::vector<std::string>& lines) {
+    std::vector<std::string> out(lines.size());
+    for (const PlainLine& line : plainLines(lines))
+        if (line.source != NoSource)
+            out[static_cast<std::size_t>(line.source)] = trimmed(line.text);
     return out;
 }
 

@@ -46,13 +46,17 @@ MarkupWalker::MarkupWalker(const MarkupFont& baseFont, const MarkupColour& baseC
     : baseFont_(baseFont), baseColour_(baseColour), pen_(pen) {}
 
 void MarkupWalker::walk(std::string_view line) {
+    walk(TokenizeMarkup(line));
+}
+
+void MarkupWalker::walk(const std::vector<MarkupToken>& tokens) {
     font_ = baseFont_;
     colour_ = baseColour_;
     pointer_ = mark_ = 0;
     cellOpen_ = false;
     alignment_ = CellAlignment::None;
     started_ = false;
-    for (const MarkupToken& token : TokenizeMarkup(line)) {
+    for (const MarkupToken& token : tokens) {
         if (token.kind != MarkupToken::Kind::End && !token.text.empty()) started_ = true;
         piece(token.text);
         if (token.kind == MarkupToken::Kind::Code) apply(token);

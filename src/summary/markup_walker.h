@@ -9,6 +9,7 @@
 #include "summary/markup_codes.h"
 
 #include <string_view>
+#include <vector>
 
 namespace skarvion {
 
@@ -33,6 +34,8 @@ class MarkupWalker {
 
     // Runs the line from a fresh state; the pen carries over from the last line.
     void walk(std::string_view line);
+    // The same over a line already cut into tokens.
+    void walk(const std::vector<MarkupToken>& tokens);
 
     const MarkupColour& pen() const { return pen_; }
 

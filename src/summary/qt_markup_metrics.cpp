@@ -7,6 +7,12 @@
 
 namespace skarvion {
 
+namespace {
+
+constexpr std::size_t MaxCachedWidths = 4096; // texts per font
+
+} // namespace
+
 QtMarkupMetrics::QtMarkupMetrics(const QFont& family) : family_(family) {}
 
 QFont QtMarkupMetrics::qfont(const MarkupFont& font) const {
@@ -18,24 +24,32 @@ QFont QtMarkupMetrics::qfont(const MarkupFont& font) const {
     return result;
 }
 
-const QFontMetrics& QtMarkupMetrics::metrics(const MarkupFont& font) const {
+QtMarkupMetrics::Measured& QtMarkupMetrics::measured(const MarkupFont& font) const {
     const auto key = std::make_tuple(font.bold, font.italic, font.underline, font.size);
     auto found = cache_.find(key);
-    if (found == cache_.end()) found = cache_.emplace(key, QFontMetrics(qfont(font))).first;
+    if (found == cache_.end())
+        found = cache_.emplace(key, Measured{QFontMetrics(qfont(font)), {}}).first;
     return found->second;
 }
 
 int QtMarkupMetrics::textWidth(std::string_view text, const MarkupFont& font) const {
     if (text.empty()) return 0;
-    return metrics(font).horizontalAdvance(FromWindows1251(std::string(text)));
+    Measured& m = measured(font);
+    if (const auto known = m.widths.find(text); known != m.widths.end()) return known->second;
+    // Texts typed by the user come and go; the cache is emptied rather than
+    // let grow without end.
+    if (m.widths.size() >= MaxCachedWidths) m.widths.clear();
+    const int width = m.metrics.horizontalAdvance(FromWindows1251(std::string(text)));
+    m.widths.emplace(std::string(text), width);
+    return width;
 }
 
 int QtMarkupMetrics::textHeight(const MarkupFont& font) const {
-    return metrics(font).height();
+    return measured(font).metrics.height();
 }
 
 int QtMarkupMetrics::ascent(const MarkupFont& font) const {
-    return metrics(font).ascent();
+    return measured(font).metrics.ascent();
 }
 
 MarkupFont MarkupFontOf(const QFont& font) {

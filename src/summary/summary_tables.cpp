@@ -24,6 +24,10 @@ PlannedRows planRows(const std::vector<Text>& phones, const Text& none) {
 constexpr std::string_view SingleRow =
     "/i1/n0/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/ae{R}/i1/n7/p1/ix/pr/al {C} "
     "/i3/n6/p5/ix/pr{P}/pr/i4/n1/p0/ix/pr/ae /ix/i-/pr";
+// A single CLIP phone stands one blank in from its cell's edge.
+constexpr std::string_view SingleClipRow =
+    "/i1/n0/p0/ic/i0/n2/p0/ie/pk/pr/i+/pr/ae{R}/i1/n7/p1/ix/pr/al {C} "
+    "/i3/n6/p5/ix/pr {P}/pr/i4/n1/p0/ix/pr/ae /ix/i-/pr";
 constexpr std::string_view FirstRow =
     "/i1/n0/p0/ic/i0/n2/p0/ie/pk/pd/i+/pd/ae{R}/i1/n7/p1/ix/pd/al {C} "
     "/i3/n6/p5/ix/pd{P}/pd/i4/n1/p0/ix/pd/ae /ix/i-/pd";
@@ -38,7 +42,7 @@ std::string_view rowPattern(RowPlace place, bool isClip) {
     case RowPlace::None:
         return isClip ? FirstRow : SingleRow;
     case RowPlace::Single:
-        return SingleRow;
+        return isClip ? SingleClipRow : SingleRow;
     case RowPlace::First:
         return FirstRow;
     case RowPlace::Middle:

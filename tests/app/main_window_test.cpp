@@ -540,10 +540,10 @@ TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
         }
     }
 
-    EXPECT_EQ(
-        objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
-        (QStringList{"ActNew", "ActOpen", "ActSave", "ActSaveAs", "ActClose", "ActCompareFile",
-                     "ActPrintSet", "ActPrntPrev", "ActExportPdf", "ActPrint", "-", "ActExit"}));
+    EXPECT_EQ(objectNames(window.findChild<QMenu*>("TBSubmenuItem1")->actions()),
+              (QStringList{"ActNew", "ActNewFromTemplate", "ActOpen", "ActSave", "ActSaveAs",
+                           "ActClose", "ActCompareFile", "ActPrintSet", "ActPrntPrev",
+                           "ActExportPdf", "ActPrint", "-", "ActExit"}));
     EXPECT_EQ(window.action(ActionId::ExportPdf)->text(), "Экспорт в PDF…");
     for (ActionId id : {ActionId::About, ActionId::Contents, ActionId::Help, ActionId::Print,
                         ActionId::PrintSetup})

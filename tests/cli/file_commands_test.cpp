@@ -120,6 +120,51 @@ TEST_F(CliFileCommands, BadJsonWritesNothingAndNamesTheField) {
     }
 }
 
+// --set changes one field of what new and import build, in the order given,
+// as often as it is given.
+TEST_F(CliFileCommands, SetChangesFieldsOfNewAndImport) {
+    const auto created =
+        cli.run({"new", "-o", "site.SK2050", "--set", "AccountNumber=4711", "--set",
+                 "PrintInfo.SerialNumber=SN-0042", "--set", "Inputs[1].ReactionTime=25", "--set",
+                 "Inputs[1].ReactionTime=26"});
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    ConfigurationModel expected = StartupModel();
+    SetAccountNumber(expected, "4711");
+    expected.PrintInfo.SerialNumber = "SN-0042";
+    expected.input(2).ReactionTime = 26;
+    EXPECT_EQ(cli.read("site.SK2050"), ProjectFileBytes(expected));
+
+    cli.write("base.json", R"({"PhoneBook": [{"Number": "1", "Empty": 0}]})");
+    const auto imported = cli.run({"import", "base.json", "-o", "imported.SK2050", "--set",
+                                   "PhoneBook[0].Number=+79001234567"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    expected = StartupModel();
+    expected.phone(1).Number = "+79001234567";
+    expected.phone(1).Empty = 0;
+    EXPECT_EQ(cli.read("imported.SK2050"), ProjectFileBytes(expected));
+}
+
+// A bad --set is bad input naming the path; nothing is written.
+TEST_F(CliFileCommands, BadSetWritesNothingAndNamesThePath) {
+    cli.write("base.json", "{}");
+    cli.write("old.SK2050", "previous contents");
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"new", "-o", "old.SK2050", "--set", "Inputs[1].ReactionTime=256"},
+         "Inputs[1].ReactionTime"},
+        {{"new", "-o", "old.SK2050", "--set", "PrintInfo.Colour=1"}, "PrintInfo.Colour"},
+        {{"new", "-o", "old.SK2050", "--set", "AccountNumber"},
+         "AccountNumber: expected PATH=VALUE"},
+        {{"import", "base.json", "-o", "old.SK2050", "--set", "AccountNumber=12345"},
+         "AccountNumber"},
+    };
+    for (const auto& [arguments, path] : cases) {
+        const auto run = cli.run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
+        EXPECT_EQ(cli.read("old.SK2050"), "previous contents");
+    }
+}
+
 TEST_F(CliFileCommands, DiffListsChangedFields) {
     cli.write("a.json", R"({"Inputs": [{}, {"ReactionTime": 10}]})");
     cli.write("b.json", R"({"Inputs": [{}, {"ReactionTime": 12}]})");

@@ -42,9 +42,17 @@ class CliJournal : public ::testing::Test {
 #ifdef Q_OS_WIN
     // Windows takes the data folder from the user's profile, not from the
     // environment, so the runs share the profile's journal: each test starts
-    // without one.
+    // without one and leaves none behind (a damaged one would greet the
+    // user's next device operation).
     void SetUp() override {
-        QFile::remove(journalFile());
+        removeJournal();
+    }
+    void TearDown() override {
+        removeJournal();
+    }
+    void removeJournal() const {
+        for (const char* part : {"", "-wal", "-shm"})
+            QFile::remove(journalFile() + part);
     }
     QString journalFile() const {
         return DefaultJournalFile();

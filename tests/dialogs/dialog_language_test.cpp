@@ -4,6 +4,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/audio_dialog.h"
 #include "dialogs/phone_dialog.h"
+#include "dialogs/provision_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "locale/language_texts.h"
 #include "locale/qt_translation.h"
@@ -42,6 +43,10 @@ class DialogLanguageTest : public ::testing::TestWithParam<bool> {
                 auto phone = std::make_unique<PhoneDialog>();
                 phone->prepare(texts, QString(), true);
                 return phone;
+            },
+            [&] {
+                return std::make_unique<ProvisionDialog>(
+                    texts, [](const Site&, const QString&) { return QString(); });
             },
             [&] {
                 auto form = std::make_unique<SettingsDialog>(preferences, texts, dir.path());

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
@@ -126,4 +127,15 @@ TEST_F(PhoneBookPageTest, ATallerPageShowsMoreRows) {
         QTest::mouseClick(page.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
     EXPECT_EQ(page.phoneList()->topRow(), 40 - visible);
     EXPECT_EQ(page.findChild<QProgressBar*>("ProgressBar1")->value(), 0);
+}
+
+TEST_F(PhoneBookPageTest, UsageColumnHoldsAllFourIconsUnderAShortHeading) {
+    // The column must fit an entry used by all four channels, whatever
+    // the rows in view show and however short the heading is.
+    tree()->headerItem()->setText(1, QStringLiteral("Used by"));
+    page.resize(800, 600);
+    page.show();
+    QApplication::processEvents();
+    const int fourIcons = 4 * 16 + 3 * 5;
+    EXPECT_GE(tree()->header()->sectionSize(1), fourIcons + 2);
 }

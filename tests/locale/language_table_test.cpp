@@ -19,8 +19,8 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
-    EXPECT_EQ(languageKeysCount, 542u);
-    EXPECT_EQ(menuKeysCount, 104u);
+    EXPECT_EQ(languageKeysCount, 560u);
+    EXPECT_EQ(menuKeysCount, 108u);
 }
 
 TEST(LanguageTableTest, BuiltInTextsConvertToWindows1251) {

@@ -252,6 +252,59 @@ TEST_F(ProjectSessionTest, OpenReplacesTheModelOnlyOnSuccess) {
     EXPECT_EQ(session.dialogDirectory, dir.path());
 }
 
+// A template, project or JSON, becomes a new project that has never been
+// saved: its settings, no file name, so Save asks for one; a file the
+// template reader refuses changes nothing.
+TEST_F(ProjectSessionTest, NewFromTemplateIsAnUnsavedCopy) {
+    const ConfigurationModel configured = skarvion::testing::FullyConfiguredModel();
+    ASSERT_TRUE(WriteProjectFile(path("template.SK2050"), configured).ok());
+    QFile json(path("template.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(R"({"AccountNumber": "4711", "Inputs": [{}, {"ReactionTime": 25}]})");
+    json.close();
+    QFile bad(path("bad.json"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(R"({"Inputs": [{}, {"ReactionTime": 256}]})");
+    bad.close();
+
+    edit();
+    const ConfigurationModel edited = session.model();
+    dialogs.files = {path("bad.json"), ""};
+    EXPECT_FALSE(session.newFromTemplate());
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].contains("Inputs[1].ReactionTime"))
+        << dialogs.errors[0].toStdString();
+    EXPECT_FALSE(session.newFromTemplate()) << "no file chosen";
+    EXPECT_EQ(session.model(), edited);
+    EXPECT_TRUE(dialogs.asked.empty()) << "nothing to settle while nothing replaces the project";
+
+    // The unsaved edit is offered for saving first; Cancel keeps it.
+    dialogs.files = {path("template.SK2050"), path("template.SK2050")};
+    dialogs.answers = {Answer::Cancel, Answer::No};
+    EXPECT_FALSE(session.newFromTemplate());
+    EXPECT_EQ(session.model(), edited);
+    ASSERT_TRUE(session.newFromTemplate());
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+    ConfigurationModel expected = StartupModel();
+    ASSERT_TRUE(ReadProjectFile(path("template.SK2050"), expected).ok());
+    EXPECT_EQ(session.model(), expected);
+    EXPECT_EQ(session.fileName(), "Untitled");
+    EXPECT_TRUE(session.modified());
+    EXPECT_FALSE(session.canUndo());
+
+    dialogs.files = {path("template.json")};
+    dialogs.answers = {Answer::No};
+    ASSERT_TRUE(session.newFromTemplate());
+    EXPECT_EQ(session.model().AccountNumber, "4711");
+    EXPECT_EQ(session.model().input(2).ReactionTime, 25);
+    EXPECT_EQ(session.fileName(), "Untitled");
+
+    // Save asks for a name and never writes over the template.
+    dialogs.files = {path("site.SK2050")};
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(session.fileName(), path("site.SK2050"));
+}
+
 TEST_F(ProjectSessionTest, UnsavedWorkIsNeverDroppedWithoutConsent) {
     edit();
     // Cancel keeps the edits for New, Open and Exit alike.

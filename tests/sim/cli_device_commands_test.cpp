@@ -9,6 +9,7 @@
 #include "model_fixtures.h"
 #include "project/project_file.h"
 #include "sim/state_file.h"
+#include "simulator_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,29 +35,13 @@ struct CliRun {
 
 class CliDeviceCommandsTest : public ::testing::Test {
   protected:
-    void SetUp() override { sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel); }
-    void TearDown() override { stopSimulator(); }
-
-    void stopSimulator() {
-        sim_.terminate();
-        sim_.waitForFinished(5000);
-    }
-
-    QString startSimulator(const QStringList& arguments) {
-        sim_.start(SKARVION_SIM_PATH, arguments);
-        EXPECT_TRUE(sim_.waitForStarted(5000));
-        while (!sim_.canReadLine() && sim_.waitForReadyRead(5000)) {
-        }
-        return QString::fromUtf8(sim_.readLine().trimmed());
-    }
+    QString startSimulator(const QStringList& arguments) { return sim_.start(arguments); }
+    void stopSimulator() { sim_.stop(); }
 
     CliRun cli(const QStringList& arguments) {
         QProcess process;
         // The runs journal their operations in the test's folder, not the user's.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        environment.insert("XDG_DATA_HOME", dir.filePath("data"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(CliEnvironmentIn(dir.path()));
         process.start(SKARVION_CLI_PATH, arguments);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -64,7 +49,7 @@ class CliDeviceCommandsTest : public ::testing::Test {
                 QString::fromUtf8(process.readAllStandardOutput())};
     }
 
-    QProcess sim_;
+    SimulatorProcess sim_;
     QTemporaryDir dir;
 };
 
@@ -311,4 +296,32 @@ TEST_F(CliDeviceCommandsTest, WriteIsVerifiedByDefault) {
         cli({"write", "--port", startSimulator({"--quiet"}), project, "--yes", "--journal", "off"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QString::fromUtf8("Запись - завершено, записанное проверено")));
+}
+
+// write --set writes the file's configuration with the fields changed, the
+// file itself untouched; a bad --set is refused before the device is touched.
+TEST_F(CliDeviceCommandsTest, WriteSetsFieldsOfWhatItWrites) {
+    const QString project = dir.filePath("p.SK2050");
+    const QString state = dir.filePath("device.state");
+    ASSERT_TRUE(WriteProjectFile(project, FullyConfiguredModel()).ok());
+    const QByteArray before = ProjectFileBytes(FullyConfiguredModel());
+    const QString port = startSimulator({"--quiet", "--state", state});
+
+    const CliRun bad = cli({"write", "--port", port, project, "--yes", "--journal", "off", "--set",
+                            "Inputs[1].ReactionTime=300"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.errors.contains("Inputs[1].ReactionTime")) << bad.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(state));
+
+    const CliRun run = cli({"write", "--port", port, project, "--yes", "--journal", "off", "--set",
+                            "AccountNumber=4711", "--set", "Inputs[1].ReactionTime=25"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ConfigurationModel expected = FullyConfiguredModel();
+    SetAccountNumber(expected, "4711");
+    expected.input(2).ReactionTime = 25;
+    EXPECT_EQ(sim::LoadState(state.toStdString()),
+              BuildPayload(EncodeImage(expected)) + std::string(Wire::Trailer));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }

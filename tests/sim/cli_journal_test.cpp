@@ -6,6 +6,7 @@
 #include "project/project_file.h"
 
 #include "model_fixtures.h"
+#include "simulator_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace skarvion;
+using skarvion::testing::CliEnvironmentIn;
+using skarvion::testing::SimulatorProcess;
 
 namespace {
 
@@ -34,25 +37,13 @@ class CliJournalTest : public ::testing::Test {
     void TearDown() override { stopSimulator(); }
 
     QString startSimulator(const QStringList& arguments) {
-        sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sim_.start(SKARVION_SIM_PATH, QStringList{"--quiet"} + arguments);
-        EXPECT_TRUE(sim_.waitForStarted(5000));
-        while (!sim_.canReadLine() && sim_.waitForReadyRead(5000)) {
-        }
-        return QString::fromUtf8(sim_.readLine().trimmed());
+        return sim_.start(QStringList{"--quiet"} + arguments);
     }
-
-    void stopSimulator() {
-        sim_.terminate();
-        sim_.waitForFinished(5000);
-    }
+    void stopSimulator() { sim_.stop(); }
 
     CliRun cli(const QStringList& arguments) {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
-        environment.insert("XDG_DATA_HOME", dir_.filePath("data"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(CliEnvironmentIn(dir_.path()));
         process.start(SKARVION_CLI_PATH, arguments);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -109,7 +100,7 @@ class CliJournalTest : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
-    QProcess sim_;
+    SimulatorProcess sim_;
 };
 
 TEST_F(CliJournalTest, ThreeGoodEntriesSurviveABrokenJournal) {

@@ -1,9 +1,18 @@
 #include "summary/formatted_list.h"
 
+#include "locale/language_texts.h"
+#include "model/windows1251.h"
 #include "summary/markup_layout.h"
+#include "summary/qt_markup_metrics.h"
+#include "summary/summary_sections.h"
 
+#include "model_fixtures.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +53,10 @@ class FormattedListTest : public WithApplication, public ::testing::Test {
 
     FormattedList list;
 };
+
+std::string shown(const std::string& line) {
+    return FromWindows1251(line).toStdString();
+}
 
 } // namespace
 
@@ -122,4 +135,81 @@ TEST_F(FormattedListTest, TextIsDrawnInTheColourTheMarkupAsks) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             if (isRed(image.pixelColor(x, y))) ++red;
     EXPECT_GT(red, 20);
+}
+
+TEST_F(FormattedListTest, EveryTableTextStaysInsideItsColumnLinesInBothLanguages) {
+    // Every summary of a fully configured project, in the built-in texts and
+    // in English, at the list's own font: no column line may cross a text
+    // (the headings "Условие" and "Condition" are wider than their markup
+    // columns) and no text's background may wipe out a column line.
+    const ConfigurationModel model = skarvion::testing::FullyConfiguredModel();
+    LanguageTexts english;
+    ASSERT_TRUE(
+        english.applyLanguageFile(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini"), {})
+            .changedTexts());
+    for (const LanguageTexts& texts : {LanguageTexts(), english}) {
+        for (const std::string& name : SummarySectionNames()) {
+            list.setLines(*SummarySectionLines(name, model, texts));
+            for (int row = 0; row < list.count(); ++row) {
+                MarkupColour pen = list.penBefore(row);
+                const MarkupLineLayout layout =
+                    LayoutMarkupLine(list.line(row), MarkupRect{0, 0, 800, 20}, list.markupBase(),
+                                     pen, list.markupMetrics(), &list.columnsOf(row));
+                // A column line is lost where a text drawn after it covers it
+                // and no later line draws it again; a line through a text's
+                // letters crosses it whenever it is drawn.
+                std::map<int, bool> lineShows; // x of a column line: still visible
+                std::vector<MarkupTextRun> glyphs;
+                for (const MarkupDrawOp& op : layout.operations) {
+                    if (const auto* text = std::get_if<MarkupTextRun>(&op)) {
+                        for (auto& [x, shows] : lineShows)
+                            if (x >= text->x && x < text->x + text->width) shows = false;
+                        if (text->text.find_first_not_of(' ') != std::string::npos)
+                            glyphs.push_back(*text);
+                    } else if (const auto& line = std::get<MarkupLine>(op); line.x1 == line.x2) {
+                        lineShows[line.x1] = true;
+                    }
+                }
+                for (const auto& [x, shows] : lineShows) {
+                    EXPECT_TRUE(shows) << name << " line " << row + 1 << " covers " << x << ": "
+                                       << shown(list.line(row));
+                    for (const MarkupTextRun& text : glyphs)
+                        EXPECT_FALSE(x >= text.x && x < text.x + text.width)
+                            << name << " line " << row + 1 << " crossed at " << x << ": "
+                            << shown(list.line(row));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FormattedListTest, ScreenReadersReadEachLineAsPlainTextAndTheListByItsTitle) {
+    list.setLines({"/nx/pm/ac/cb/z6/sb\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8", "/d5",
+                   "/sb  Label : /snvalue", "/d9/i4/n1/p0/ic/i0/n2/p0/ie/pb",
+                   "/i1/n0/p0/ic/i0/n2/p0/ie/pr/aeName/i1/n7/p0/ix/prKind/ix/i-/pr",
+                   "/d9/i4/n1/p0/ic/i0/n2/p0/ie/pt", "a//b"});
+    list.show();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(QAccessible::Name), QString::fromUtf8("Установки"));
+    const QStringList expected = {QString::fromUtf8("Установки"),
+                                  QString(),
+                                  QStringLiteral("Label : value"),
+                                  QString(),
+                                  QStringLiteral("| Name | Kind |"),
+                                  QString(),
+                                  QStringLiteral("a/b")};
+    QAccessibleTableInterface* table = view->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), expected.size());
+    for (int row = 0; row < expected.size(); ++row) {
+        QAccessibleInterface* cell = table->cellAt(row, 0);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->text(QAccessible::Name), expected[row]) << "row " << row;
+    }
+
+    // A name the owner gives stays; the title no longer replaces it.
+    list.setAccessibleName(QStringLiteral("Summary"));
+    list.setLines({"/ac/sbOther title"});
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Summary"));
 }

@@ -70,3 +70,34 @@ TEST(MarkupToPlainText, ARuleOutsideATableIsALineOfDashes) {
     EXPECT_EQ(MarkupToPlainText({"a", "/d9/i3/n6/p0/ic/i0/n1/p9/ie/pt", "b"}),
               (Lines{"a", "   " + std::string(57, '-'), "b"}));
 }
+
+TEST(MarkupLinesAsPlainText, EachLineReadsAsItsRowOfThePlainTextWithoutOuterBlanks) {
+    // One text per markup line, as a list hands its items to a screen reader:
+    // codes gone, table rows as the terminal shows them, nothing for spacers,
+    // borders and rules.
+    const Lines page = {
+        "/nx/pm/ac/cb/z6/sbTitle",
+        "/d5",
+        "/sb  Caption : /snvalue",
+        "/d9/i4/n1/p0/ic/i0/n2/p0/ie/pb",
+        "/i1/n0/p0/ic/i0/n2/p0/ie/pr/aeName/i1/n7/p0/ix/prKind/ix/i-/pr",
+        "/i1/n0/p0/ic/i0/n2/p0/ie/pk/pa/aeLonger/i1/n7/p0/ix/pa/al x/ix/i-/pa",
+        "/d9/i4/n1/p0/ic/i0/n2/p0/ie/pt",
+        "a//b",
+        "",
+        "/d9/i3/n6/p0/ic/i0/n1/p9/ie/pt",
+    };
+    EXPECT_EQ(MarkupLinesAsPlainText(page), (Lines{
+                                                "Title",
+                                                "",
+                                                "Caption : value",
+                                                "",
+                                                "|  Name  | Kind |",
+                                                "| Longer | x    |",
+                                                "",
+                                                "a/b",
+                                                "",
+                                                "",
+                                            }));
+    EXPECT_TRUE(MarkupLinesAsPlainText({}).empty());
+}

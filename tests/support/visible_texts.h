@@ -66,9 +66,6 @@ inline QStringList VisibleTexts(const QWidget& root) {
         if (const auto* combo = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i)
                 add(combo->itemText(i), *w);
-        // The summaries' lines are markup drawn by the list itself; their
-        // words are checked where the summaries are made.
-        if (w->inherits("skarvion::FormattedList")) continue;
         if (const auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model())
             addItemTexts(*view->model(), QModelIndex(),
                          [&](const QString& text) { add(text, *w); });
