@@ -137,6 +137,14 @@ class MainWindowTest : public ::testing::Test {
         QTest::mouseDClick(window.statusBar(), Qt::LeftButton);
     }
 
+    // Makes the simulated transmitter's terminal the chosen port.
+    bool chooseAsPort(SimulatedDevice& simulator) {
+        const QString terminal = simulator.terminal();
+        if (terminal.isEmpty()) return false;
+        Preferences(settings).setCpuPort(terminal);
+        return true;
+    }
+
     QTemporaryDir dir;
     QSettings settings{dir.filePath("prefs.ini"), QSettings::IniFormat};
     AnsweringDialogs dialogs;
@@ -637,9 +645,7 @@ TEST_F(MainWindowTest, ClosingWithAFocusedDelayFieldTearsDownCleanly) {
 // read again once saved, the same configuration is no change.
 TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
     SimulatedDevice simulator(SKARVION_SIM_PATH, path("device.state"));
-    const QString terminal = simulator.terminal();
-    ASSERT_FALSE(terminal.isEmpty());
-    Preferences(settings).setCpuPort(terminal);
+    ASSERT_TRUE(chooseAsPort(simulator));
     MainWindow window(settings, &dialogs);
     window.activate();
 
@@ -674,9 +680,7 @@ TEST_F(MainWindowTest, AConfigurationReadFromTheDeviceIsUnsavedWork) {
 // configuration is one step that Undo takes back.
 TEST_F(MainWindowTest, ComparingWithTheDeviceShowsTheChangedFieldsAndTakingCanBeUndone) {
     SimulatedDevice simulator(SKARVION_SIM_PATH, path("device.state"));
-    const QString terminal = simulator.terminal();
-    ASSERT_FALSE(terminal.isEmpty());
-    Preferences(settings).setCpuPort(terminal);
+    ASSERT_TRUE(chooseAsPort(simulator));
     MainWindow window(settings, &dialogs);
     window.activate();
     openProject(window, FullyConfiguredModel());

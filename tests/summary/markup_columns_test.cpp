@@ -1,5 +1,7 @@
 #include "summary/markup_columns.h"
 
+#include "fake_markup_metrics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,14 +11,7 @@ using namespace skarvion;
 
 namespace {
 
-// Five pixels a character at the base size, six when bold.
-class FakeMetrics final : public MarkupMetrics {
-  public:
-    int textWidth(std::string_view text, const MarkupFont& font) const override {
-        return static_cast<int>(text.size()) * (font.size / 2 + (font.bold ? 1 : 0));
-    }
-    int textHeight(const MarkupFont& font) const override { return font.size + 6; }
-};
+using FakeMetrics = skarvion::testing::FakeMarkupMetrics;
 
 const MarkupBase Base{MarkupFont{false, false, false, 10}, MarkupColour{}};
 using Lines = std::vector<std::string>;

@@ -1,5 +1,7 @@
 #include "summary/markup_layout.h"
 
+#include "fake_markup_metrics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,14 +11,7 @@ using namespace skarvion;
 
 namespace {
 
-// Half the point size per character, one more when bold; height size + 6.
-class FakeMetrics final : public MarkupMetrics {
-  public:
-    int textWidth(std::string_view text, const MarkupFont& font) const override {
-        return static_cast<int>(text.size()) * (font.size / 2 + (font.bold ? 1 : 0));
-    }
-    int textHeight(const MarkupFont& font) const override { return font.size + 6; }
-};
+using FakeMetrics = skarvion::testing::FakeMarkupMetrics;
 
 const MarkupBase Base{MarkupFont{false, false, false, 10}, MarkupColour{0, 0, 0}};
 constexpr MarkupColour Red{255, 0, 0};
