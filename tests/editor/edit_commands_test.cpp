@@ -102,7 +102,9 @@ TEST_F(EditCommandsTest, CutAndPasteGoThroughTheClipboardAndTheFieldsRules) {
     timePage->fill();
     auto* whole = field<NumberEdit>("EditReturnTime1");
     whole->setFocus();
-    QApplication::processEvents(); // the field selects all when it takes the focus
+    // The field selects all once it has the focus; a window activated late
+    // delivers the focus late, so the test waits for it before selecting.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return whole->hasFocus() && whole->hasSelectedText(); }));
     whole->setSelection(0, 1);
     QTest::qWait(2 * EditCommands::TimerInterval);
     cut.trigger();
