@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "file_kind.h"
 #include "named_pipe.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@
 using namespace skarvion;
 using skarvion::testing::CliRun;
 using skarvion::testing::CliRunner;
+using skarvion::testing::IsCharacterDevice;
+using skarvion::testing::IsFifo;
 using skarvion::testing::NamedPipe;
 
 namespace {
@@ -105,11 +108,7 @@ TEST_F(CliFileEdges, OutputsAreWrittenThroughOrReplacedByTheirKind) {
         {"old.json", [] {}, [&](const CliRun&) { return cli.read("old.json"); },
          [&] { return QFileInfo(cli.path("old.json")).isFile(); }},
         {"pipe.json", [&] { pipe.drain(); }, [&](const CliRun&) { return pipe.received(); },
-         [&] {
-             struct stat info {};
-             return ::stat(QFile::encodeName(cli.path("pipe.json")).constData(), &info) == 0 &&
-                    S_ISFIFO(info.st_mode);
-         }},
+         [&] { return IsFifo(cli.path("pipe.json")); }},
         {QString::fromStdString(terminal.path()), [] {},
          [&](const CliRun&) {
              QByteArray got;
@@ -122,10 +121,7 @@ TEST_F(CliFileEdges, OutputsAreWrittenThroughOrReplacedByTheirKind) {
              }
              return got;
          },
-         [&] {
-             struct stat info {};
-             return ::stat(terminal.path().c_str(), &info) == 0 && S_ISCHR(info.st_mode);
-         }},
+         [&] { return IsCharacterDevice(QString::fromStdString(terminal.path())); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output.toStdString());

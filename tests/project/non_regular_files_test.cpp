@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "file_kind.h"
 #include "named_pipe.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@
 #include <unistd.h>
 
 using namespace skarvion;
+using skarvion::testing::IsCharacterDevice;
+using skarvion::testing::IsFifo;
 using skarvion::testing::NamedPipe;
 using Reason = InputReadFailure::Reason;
 
@@ -136,11 +139,7 @@ TEST_F(NonRegularFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
         {path("link"), [] {}, [&] { return readAll(path("target")); },
          [&] { return QFileInfo(path("link")).isSymLink(); }},
         {pipe.path(), [&] { pipe.drain(); }, [&] { return pipe.received(); },
-         [&] {
-             struct stat info {};
-             return ::stat(QFile::encodeName(pipe.path()).constData(), &info) == 0 &&
-                    S_ISFIFO(info.st_mode);
-         }},
+         [&] { return IsFifo(pipe.path()); }},
         {terminalPath, [] {},
          [&] {
              pollfd ready{terminal.masterFd(), POLLIN, 0};
@@ -150,10 +149,7 @@ TEST_F(NonRegularFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
                                    : -1;
              return n > 0 ? QByteArray(chunk, n) : QByteArray();
          },
-         [&] {
-             struct stat info {};
-             return ::stat(terminal.path().c_str(), &info) == 0 && S_ISCHR(info.st_mode);
-         }},
+         [&] { return IsCharacterDevice(QString::fromStdString(terminal.path())); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output.toStdString());
