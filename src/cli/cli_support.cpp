@@ -128,11 +128,13 @@ bool applySetOptions(const QCommandLineParser& parser, const QString& command,
             const Failure& failure = set.failure();
             fail(ExitBadInput,
                  QString("%1: --set %2: %3")
-                     .arg(command, failure.field.isEmpty() ? path : failure.field, failure.detail));
+                     .arg(command, failure.field.isEmpty() ? path : failure.field,
+                          FailureReason(failure, LanguageTexts())));
             return false;
         }
         for (const JsonWarning& warning : warnings)
-            warn(QString("--set %1: %2").arg(warning.path, warning.message));
+            warn(QString("--set %1: %2")
+                     .arg(warning.path, KeyedTextIn(warning.message, LanguageTexts())));
     }
     return true;
 }
@@ -141,7 +143,7 @@ Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineO
                            LanguageTexts& texts) {
     if (!parser.isSet(option)) return {};
     const QString path = parser.value(option);
-    const auto bytes = ReadInputFile(path, {IniFile::MaxFileSize, "a language file"});
+    const auto bytes = ReadInputFile(path, {IniFile::MaxFileSize, "FILE_ERR_TOO_LARGE_LANGUAGE"});
     if (!bytes.ok()) return static_cast<const Failure&>(bytes.failure());
     if (!isText(*bytes)) return Failure{{}, path, {}, "is not a text file"};
     const IniFile file =

@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
 
+#include "locale/failure_message.h"
 #include "model/device_image.h"
 #include "model/model_operations.h"
 #include "project/configuration_loading.h"
@@ -88,7 +89,7 @@ int commandImport(const QStringList& arguments) {
     const std::vector<JsonWarning> contradictions = ConsistencyWarnings(*loaded);
     warnings.insert(warnings.end(), contradictions.begin(), contradictions.end());
     for (const JsonWarning& warning : warnings)
-        warn(input + ": " + warning.path + ": " + warning.message);
+        warn(input + ": " + warning.path + ": " + KeyedTextIn(warning.message, LanguageTexts()));
     return saveProject(parser.value(OutputOption), *loaded);
 }
 

@@ -9,6 +9,7 @@
 #include "cli/journal_commands.h"
 
 #include "link/device_operations.h"
+#include "locale/failure_message.h"
 #include "link/serial_port_driver.h"
 #include "project/atomic_save.h"
 #include "project/csv_table.h"
@@ -156,18 +157,20 @@ std::optional<std::vector<Site>> loadSites(const QString& tablePath,
         const CsvFailure& bad = table.failure();
         QString place = bad.line > 0 ? QString("line %1: ").arg(bad.line) : QString();
         if (bad.column > 0) place = QString("line %1, field %2: ").arg(bad.line).arg(bad.column);
-        fail(ExitBadInput, tablePath + ": " + place + bad.reason);
+        fail(ExitBadInput, tablePath + ": " + place + KeyedTextIn(bad.reason, LanguageTexts()));
         return std::nullopt;
     }
     auto sites = BuildSites(templateModel, *table);
     if (!sites.ok()) {
-        fail(ExitBadInput, tablePath + ": " + DescribeSiteFailure(sites.failure()));
+        fail(ExitBadInput,
+             tablePath + ": " + DescribeSiteFailure(sites.failure(), LanguageTexts()));
         return std::nullopt;
     }
     for (const Site& site : *sites)
         for (const JsonWarning& warning : site.warnings)
             warn(QString("%1: %2: %3: %4")
-                     .arg(tablePath, rowLabel(site), warning.path, warning.message));
+                     .arg(tablePath, rowLabel(site), warning.path,
+                          KeyedTextIn(warning.message, LanguageTexts())));
     return std::move(*sites);
 }
 
@@ -211,7 +214,8 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
         LoadConfiguration(templatePath, FileKindFromName(templatePath), &warnings);
     if (!templateModel.ok()) return failLoading(templateModel.failure());
     for (const JsonWarning& warning : warnings)
-        warn(templatePath + ": " + warning.path + ": " + warning.message);
+        warn(templatePath + ": " + warning.path + ": " +
+             KeyedTextIn(warning.message, LanguageTexts()));
     auto sites = loadSites(tablePath, *templateModel);
     if (!sites) return ExitBadInput;
 

@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
 
+#include "locale/failure_message.h"
 #include "locale/language_texts.h"
 #include "summary/summary_sections.h"
 
@@ -22,7 +23,8 @@ int commandSummary(const QStringList& arguments) {
     if (parser.isSet(section)) {
         sectionName = parser.value(section).toStdString();
         if (const Status known = CheckSummarySection(*sectionName); !known.ok())
-            return fail(ExitBadInput, "summary: " + known.failure().detail);
+            return fail(ExitBadInput,
+                        "summary: " + FailureReason(known.failure(), LanguageTexts()));
     }
 
     LanguageTexts texts;
@@ -32,7 +34,8 @@ int commandSummary(const QStringList& arguments) {
     const auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
     const auto text = SummaryText(*loaded, texts, sectionName, parser.isSet(markup));
-    if (!text.ok()) return fail(ExitBadInput, "summary: " + text.failure().detail);
+    if (!text.ok())
+        return fail(ExitBadInput, "summary: " + FailureReason(text.failure(), LanguageTexts()));
 
     QByteArray out;
     for (const std::string& line : *text)

@@ -183,14 +183,14 @@ bool ProvisionDialog::load(const QString& templatePath, const QString& tablePath
         checkLabel_->setText(QString("%1: %2: %3")
                                  .arg(QFileInfo(tablePath).fileName())
                                  .arg(bad.line)
-                                 .arg(bad.reason));
+                                 .arg(KeyedTextIn(bad.reason, texts_)));
         return false;
     }
     auto sites = BuildSites(*templateModel, *table);
     showRows(*table, sites.ok() ? std::nullopt : std::optional<SiteFailure>(sites.failure()));
     if (!sites.ok()) {
         checkLabel_->setText(QFileInfo(tablePath).fileName() + ": " +
-                             DescribeSiteFailure(sites.failure()));
+                             DescribeSiteFailure(sites.failure(), texts_));
         return false;
     }
     sites_ = std::move(*sites);
@@ -211,7 +211,7 @@ void ProvisionDialog::showRows(const CsvTable& table, const std::optional<SiteFa
         rows_->setItem(row, RowColumn, new QTableWidgetItem(QString::number(row + 1)));
         rows_->setItem(row, NameColumn, new QTableWidgetItem(name));
         const bool bad = failure && failure->row == row + 1;
-        rows_->setItem(row, StateColumn, new QTableWidgetItem(bad ? failure->reason : QString()));
+        rows_->setItem(row, StateColumn, new QTableWidgetItem(bad ? KeyedTextIn(failure->reason, texts_) : QString()));
     }
 }
 

@@ -29,7 +29,7 @@ JournalEntry JournalEntryFor(const DeviceOperationReport& report, const Configur
 
 Result<ConfigurationModel> RestoreConfiguration(const JournalEntry& entry) {
     if (entry.configuration.isEmpty())
-        return Failure{{}, {}, {}, QStringLiteral("the entry carries no configuration")};
+        return Failure{{}, {}, {}, {}, {"JOURNAL_ERR_NO_CONFIGURATION", {}}};
     ConfigurationModel model = StartupModel();
     if (const Status read = ModelFromJson(entry.configuration, model); !read.ok())
         return read.failure();

@@ -4,6 +4,8 @@
 // reader and writer of the core answers this way; the caller words the
 // failure for its user (FailureMessage) and decides what to do.
 
+#include "model/keyed_text.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,15 +15,17 @@
 
 namespace skarvion {
 
-// Why something failed. A failure that has a text in the language table
-// carries its key (the text shows the subject for its %s); one that has none
-// says why in `detail`, in the words of whoever refused (the file system, the
-// JSON reader).
+// Why something failed. A failure that has a whole message in the language
+// table carries its key (the text shows the subject for its %s); one that has
+// none names the subject and the field and says why: in the program's own
+// words as `why` (shown in the user's language), or in the words of the
+// system that refused as `detail`.
 struct Failure {
-    std::string key; // language key of the message; empty when `detail` says why
+    std::string key; // language key of the message; empty when `why` or `detail` says why
     QString subject; // the file concerned
     QString field;   // the JSON path of the field concerned, when there is one
-    QString detail;  // why, in words, when there is no key
+    QString detail;  // why, in the system's words, when `why` is empty
+    KeyedText why{}; // why, in the program's words
 
     bool operator==(const Failure&) const = default;
 };

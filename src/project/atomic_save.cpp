@@ -8,20 +8,36 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <utility>
+
 namespace skarvion {
 
 namespace {
 
-Failure refused(const QString& path, const QString& why) {
-    return Failure{{}, path, {}, why};
+// A refusal in the system's words.
+Failure refused(const QString& path, const QString& systemText) {
+    return Failure{{}, path, {}, systemText};
+}
+
+// A refusal in the program's words.
+Failure refused(const QString& path, KeyedText why) {
+    return Failure{{}, path, {}, {}, std::move(why)};
+}
+
+Failure refused(const QString& path, const char* key, const QStringList& arguments = {}) {
+    return refused(path, KeyedText{key, arguments});
+}
+
+QString nativeFolder(const QFileInfo& folder) {
+    return QDir::toNativeSeparators(folder.filePath());
 }
 
 // Why the bytes did not get through. A write cut short by a full disk leaves
 // the system no error to describe.
-QString writeFailure(const QString& systemText) {
+Failure writeFailure(const QString& path, const QString& systemText) {
     if (systemText.isEmpty() || systemText == QLatin1String("Unknown error"))
-        return QStringLiteral("the file could not be written in full (the disk may be full)");
-    return systemText;
+        return refused(path, "FILE_ERR_WRITE_INCOMPLETE");
+    return refused(path, systemText);
 }
 
 // The file a save to `path` ends up in: a symbolic link is followed to the
@@ -38,10 +54,9 @@ Status writeThrough(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return refused(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) return refused(path, writeFailure(file.errorString()));
+    if (file.write(bytes) != bytes.size()) return writeFailure(path, file.errorString());
     file.close();
-    if (file.error() != QFileDevice::NoError)
-        return refused(path, writeFailure(file.errorString()));
+    if (file.error() != QFileDevice::NoError) return writeFailure(path, file.errorString());
     return {};
 }
 
@@ -50,30 +65,21 @@ Status writeThrough(const QString& path, const QByteArray& bytes) {
 Status CheckOutputTarget(const QString& path) {
     if (const auto problem = DeviceNameProblem(path)) return refused(path, *problem);
     const QFileInfo target = finalTarget(path);
-    if (target.isDir()) return refused(path, QStringLiteral("is a folder"));
+    if (target.isDir()) return refused(path, "FILE_ERR_FOLDER");
     if (target.exists() && !target.isFile()) {
         if (target.isWritable()) return {};
-        return refused(path, QStringLiteral("permission denied"));
+        return refused(path, "FILE_ERR_PERMISSION");
     }
     const QFileInfo folder(target.absolutePath());
-    if (!folder.exists()) {
-        return refused(path, QStringLiteral("the folder %1 does not exist")
-                                 .arg(QDir::toNativeSeparators(folder.filePath())));
-    }
-    if (!folder.isDir()) {
-        return refused(
-            path,
-            QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath())));
-    }
-    if (target.exists() && !target.isWritable())
-        return refused(path, QStringLiteral("permission denied"));
+    if (!folder.exists()) return refused(path, "FILE_ERR_NO_FOLDER", {nativeFolder(folder)});
+    if (!folder.isDir()) return refused(path, "FILE_ERR_NOT_A_FOLDER", {nativeFolder(folder)});
+    if (target.exists() && !target.isWritable()) return refused(path, "FILE_ERR_PERMISSION");
     // A trial file tells what permissions alone do not: a read-only disk, or
     // a folder that refuses even the administrator.
     QTemporaryFile trial(folder.filePath() + QStringLiteral("/.skarvion-XXXXXX"));
     if (!trial.open()) {
-        return refused(path,
-                       QStringLiteral("the folder %1 does not take new files: %2")
-                           .arg(QDir::toNativeSeparators(folder.filePath()), trial.errorString()));
+        return refused(path, "FILE_ERR_FOLDER_REFUSES",
+                       {nativeFolder(folder), trial.errorString()});
     }
     return {};
 }
@@ -81,7 +87,7 @@ Status CheckOutputTarget(const QString& path) {
 Status SaveAtomically(const QString& path, const QByteArray& bytes) {
     if (const auto problem = DeviceNameProblem(path)) return refused(path, *problem);
     const QFileInfo target = finalTarget(path);
-    if (target.isDir()) return refused(path, QStringLiteral("is a folder"));
+    if (target.isDir()) return refused(path, "FILE_ERR_FOLDER");
     if (target.exists() && !target.isFile()) return writeThrough(path, bytes);
 
     QSaveFile file(path);
@@ -93,7 +99,7 @@ Status SaveAtomically(const QString& path, const QByteArray& bytes) {
     // Flushed before the commit: commit() itself misses a flush that wrote
     // only part of the file, and would put the cut file in place of the old.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return refused(path, writeFailure(file.errorString()));
+        return writeFailure(path, file.errorString());
     return {};
 }
 

@@ -23,8 +23,8 @@ LoadFailure loadFailure(Reason reason, Failure failure, const QString& path) {
 }
 
 // No JSON configuration comes near this; a larger input is not one.
-constexpr InputBound JsonBound{16 * 1024 * 1024, "a JSON configuration"};
-constexpr InputBound RawImageBound{DeviceImageSize, "a device image"};
+constexpr InputBound JsonBound{16 * 1024 * 1024, "FILE_ERR_TOO_LARGE_JSON"};
+constexpr InputBound RawImageBound{DeviceImageSize, "FILE_ERR_TOO_LARGE_IMAGE"};
 
 // A file too large for its kind was read, and is not one.
 LoadFailure readFailure(const InputReadFailure& failure, const QString& path) {
@@ -60,10 +60,9 @@ Result<ConfigurationModel, LoadFailure> loadRawImage(const QString& path,
     const auto bytes = readInput(path, RawImageBound);
     if (!bytes.ok()) return bytes.failure();
     if (bytes->size() != DeviceImageSize) {
-        const QString why = QString("a device image is %1 bytes, this file has %2")
-                                .arg(DeviceImageSize)
-                                .arg(bytes->size());
-        return loadFailure(Reason::Rejected, Failure{{}, {}, {}, why}, path);
+        const KeyedText why{"FILE_ERR_IMAGE_SIZE",
+                            {QString::number(DeviceImageSize), QString::number(bytes->size())}};
+        return loadFailure(Reason::Rejected, Failure{{}, {}, {}, {}, why}, path);
     }
     DeviceImage image{};
     std::copy(bytes->begin(), bytes->end(), reinterpret_cast<char*>(image.data()));

@@ -38,7 +38,7 @@ class CsvReader {
         if (at_ < text_.size() && text_[at_] == '"') return readQuoted(field);
         const qsizetype start = at_;
         while (at_ < text_.size() && !isEnd(text_[at_])) {
-            if (text_[at_] == '"') return refuse("a quote inside a field that is not in quotes");
+            if (text_[at_] == '"') return refuse("CSV_ERR_STRAY_QUOTE");
             ++at_;
         }
         field = text_.mid(start, at_ - start);
@@ -58,18 +58,18 @@ class CsvReader {
             } else {
                 ++at_;
                 if (at_ < text_.size() && !isEnd(text_[at_]))
-                    return refuse("text after the closing quote of a field");
+                    return refuse("CSV_ERR_TEXT_AFTER_QUOTE");
                 return true;
             }
         }
         line_ = startLine;
-        return refuse("a quoted field that is never closed");
+        return refuse("CSV_ERR_UNCLOSED_QUOTE");
     }
 
     static bool isEnd(QChar c) { return c == ',' || c == '\n' || c == '\r'; }
 
-    bool refuse(const QString& reason) {
-        failure_ = CsvFailure{line_, column_, reason};
+    bool refuse(const char* key) {
+        failure_ = CsvFailure{line_, column_, {key, {}}};
         return false;
     }
 
@@ -87,9 +87,10 @@ bool isBlank(const CsvRow& row) {
 std::optional<CsvFailure> checkHeader(const QStringList& header, int line) {
     for (qsizetype i = 0; i < header.size(); ++i) {
         const int column = static_cast<int>(i + 1);
-        if (header[i].trimmed().isEmpty()) return CsvFailure{line, column, "an empty column name"};
+        if (header[i].trimmed().isEmpty())
+            return CsvFailure{line, column, {"CSV_ERR_EMPTY_COLUMN_NAME", {}}};
         if (header.indexOf(header[i]) != i)
-            return CsvFailure{line, column, "the column " + header[i] + " is named twice"};
+            return CsvFailure{line, column, {"CSV_ERR_COLUMN_TWICE", {header[i]}}};
     }
     return std::nullopt;
 }
@@ -99,7 +100,7 @@ std::optional<CsvFailure> checkHeader(const QStringList& header, int line) {
 Result<CsvTable, CsvFailure> ParseCsv(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return CsvFailure{0, 0, "is not UTF-8 text"};
+    if (decoder.hasError()) return CsvFailure{0, 0, {"CSV_ERR_NOT_UTF8", {}}};
     CsvReader reader(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text);
 
     CsvTable table;
@@ -114,15 +115,16 @@ Result<CsvTable, CsvFailure> ParseCsv(const QByteArray& bytes) {
             continue;
         }
         if (row.cells.size() != table.header.size()) {
-            return CsvFailure{row.line, 0,
-                              QString("%1 fields where the header has %2")
-                                  .arg(row.cells.size())
-                                  .arg(table.header.size())};
+            return CsvFailure{row.line,
+                              0,
+                              {"CSV_ERR_FIELD_COUNT",
+                               {QString::number(row.cells.size()),
+                                QString::number(table.header.size())}}};
         }
         table.rows.push_back(row);
     }
     if (reader.failure()) return *reader.failure();
-    if (!haveHeader) return CsvFailure{0, 0, "holds no header line"};
+    if (!haveHeader) return CsvFailure{0, 0, {"CSV_ERR_NO_HEADER", {}}};
     return table;
 }
 

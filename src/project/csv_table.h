@@ -32,7 +32,7 @@ struct CsvTable {
 struct CsvFailure {
     int line = 0;
     int column = 0;
-    QString reason;
+    KeyedText reason;
 };
 
 // Reads the table. Fails on text that is not UTF-8, a quote in the middle of

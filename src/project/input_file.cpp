@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -23,10 +24,20 @@ using Reason = InputReadFailure::Reason;
 
 constexpr qint64 ChunkBytes = 64 * 1024;
 
-InputReadFailure refused(const QString& path, Reason reason, const QString& why) {
+// A refusal in the system's words.
+InputReadFailure refused(const QString& path, Reason reason, const QString& systemText) {
     InputReadFailure failure;
     failure.subject = path;
-    failure.detail = why;
+    failure.detail = systemText;
+    failure.reason = reason;
+    return failure;
+}
+
+// A refusal in the program's words.
+InputReadFailure refused(const QString& path, Reason reason, KeyedText why) {
+    InputReadFailure failure;
+    failure.subject = path;
+    failure.why = std::move(why);
     failure.reason = reason;
     return failure;
 }
@@ -35,18 +46,18 @@ InputReadFailure refused(const QString& path, Reason reason, const QString& why)
 InputReadFailure refused(const QString& path, Reason reason) {
     switch (reason) {
     case Reason::NotFound:
-        return refused(path, reason, QStringLiteral("no such file"));
+        return refused(path, reason, KeyedText{"FILE_ERR_NOT_FOUND", {}});
     case Reason::Folder:
-        return refused(path, reason, QStringLiteral("is a folder"));
+        return refused(path, reason, KeyedText{"FILE_ERR_FOLDER", {}});
     case Reason::PermissionDenied:
-        return refused(path, reason, QStringLiteral("permission denied"));
+        return refused(path, reason, KeyedText{"FILE_ERR_PERMISSION", {}});
     case Reason::LinkLoop:
-        return refused(path, reason, QStringLiteral("symbolic links lead round in a loop"));
+        return refused(path, reason, KeyedText{"FILE_ERR_LINK_LOOP", {}});
     case Reason::TooLarge:
     case Reason::Other:
         break;
     }
-    return refused(path, reason, QStringLiteral("cannot be read"));
+    return refused(path, reason, KeyedText{"FILE_ERR_UNREADABLE", {}});
 }
 
 #ifdef Q_OS_UNIX
@@ -127,9 +138,7 @@ Result<QByteArray, InputReadFailure> ReadInputFile(const QString& path, InputBou
     }
     if (bytes.size() > bound.bytes) {
         return refused(path, Reason::TooLarge,
-                       QStringLiteral("is larger than %1 can be (%2 bytes at most)")
-                           .arg(QString::fromLatin1(bound.kind))
-                           .arg(bound.bytes));
+                       KeyedText{bound.tooLargeKey, {QString::number(bound.bytes)}});
     }
     return bytes;
 }

@@ -15,14 +15,14 @@
 
 namespace skarvion {
 
-// The most bytes an input of one kind holds, and the kind in words for the
-// refusal ("a project file").
+// The most bytes an input of one kind holds, and the language key of the
+// refusal of a larger one (its %1 takes the number of bytes).
 struct InputBound {
     qint64 bytes;
-    const char* kind;
+    const char* tooLargeKey;
 };
 
-// Why an input could not be read; `detail` says it in words.
+// Why an input could not be read; `why` or `detail` says it in words.
 struct InputReadFailure : Failure {
     enum class Reason : std::uint8_t {
         NotFound,

@@ -75,7 +75,7 @@ Status RejectDuplicateKeys(const QByteArray& json) {
                 object.key = keyText(json.mid(at, end - at + 1));
                 object.expectingKey = false;
                 if (object.keys.contains(object.key))
-                    return Failure{{}, {}, memberPath(object), "is given more than once"};
+                    return Failure{{}, {}, memberPath(object), {}, {"JSON_ERR_DUPLICATE_KEY", {}}};
                 object.keys.insert(object.key);
             }
             at = end;

@@ -22,7 +22,7 @@ QByteArray ModelToJson(const ConfigurationModel& model);
 // A field whose value is taken but worth a word: its JSON path and what is odd.
 struct JsonWarning {
     QString path;
-    QString message;
+    KeyedText message;
 
     bool operator==(const JsonWarning&) const = default;
 };

@@ -27,16 +27,40 @@ namespace {
 
 using Warnings = std::vector<JsonWarning>;
 
-Failure fieldFailure(const QString& path, const QString& message) {
-    return Failure{{}, {}, path, message};
+Failure fieldFailure(const QString& path, const char* key, const QStringList& arguments = {}) {
+    return Failure{{}, {}, path, {}, {key, arguments}};
 }
 
+// A value that is not a list or an object, as JSON writes it.
 QString describe(const QJsonValue& value) {
     if (value.isString()) return '"' + value.toString() + '"';
     if (value.isDouble()) return QString::number(value.toDouble(), 'g', 17);
     if (value.isBool()) return value.toBool() ? "true" : "false";
-    if (value.isNull()) return "null";
-    return value.isArray() ? "an array" : "an object";
+    return "null";
+}
+
+// The words for a value of the wrong kind, by what was expected: the value
+// found in its place (%1), or a list or an object, which are named instead.
+struct Expected {
+    const char* value;
+    const char* array;
+    const char* object;
+};
+constexpr Expected ExpectedInteger{"JSON_ERR_INTEGER_FOUND_VALUE", "JSON_ERR_INTEGER_FOUND_ARRAY",
+                                   "JSON_ERR_INTEGER_FOUND_OBJECT"};
+constexpr Expected ExpectedString{"JSON_ERR_STRING_FOUND_VALUE", "JSON_ERR_STRING_FOUND_ARRAY",
+                                  "JSON_ERR_STRING_FOUND_OBJECT"};
+// (A list found where a list is expected, or an object where an object is,
+// is never refused, so those have no words.)
+constexpr Expected ExpectedArray{"JSON_ERR_ARRAY_FOUND_VALUE", nullptr,
+                                 "JSON_ERR_ARRAY_FOUND_OBJECT"};
+constexpr Expected ExpectedObject{"JSON_ERR_OBJECT_FOUND_VALUE", "JSON_ERR_OBJECT_FOUND_ARRAY",
+                                  nullptr};
+
+Failure wrongKind(const QString& path, const Expected& expected, const QJsonValue& found) {
+    if (found.isArray() && expected.array) return fieldFailure(path, expected.array);
+    if (found.isObject() && expected.object) return fieldFailure(path, expected.object);
+    return fieldFailure(path, expected.value, {describe(found)});
 }
 
 QString join(const QString& base, const QString& key) {
@@ -58,17 +82,15 @@ Status readInteger(const QJsonValue& value, const QString& path, int pageMin, in
     constexpr long long widthMin = std::numeric_limits<Value>::min();
     constexpr long long widthMax = std::numeric_limits<Value>::max();
     const double d = value.toDouble();
-    if (!value.isDouble() || std::floor(d) != d)
-        return fieldFailure(path, "expected an integer, found " + describe(value));
+    if (!value.isDouble() || std::floor(d) != d) return wrongKind(path, ExpectedInteger, value);
     if (d < static_cast<double>(widthMin) || d > static_cast<double>(widthMax)) {
-        return fieldFailure(
-            path, QString("%1 is outside %2..%3").arg(describe(value)).arg(widthMin).arg(widthMax));
+        return fieldFailure(path, "JSON_ERR_OUT_OF_RANGE",
+                            {describe(value), QString::number(widthMin), QString::number(widthMax)});
     }
     if (d < pageMin || d > pageMax) {
-        warnings.push_back({path, QString("%1 is outside %2..%3, the range the pages allow")
-                                      .arg(describe(value))
-                                      .arg(pageMin)
-                                      .arg(pageMax)});
+        warnings.push_back({path,
+                            {"JSON_WARN_OUT_OF_PAGE_RANGE",
+                             {describe(value), QString::number(pageMin), QString::number(pageMax)}}});
     }
     out = static_cast<Value>(d);
     return {};
@@ -97,19 +119,20 @@ bool followsRule(const Text& text, TextRule rule) {
     return true;
 }
 
-QString ruleRefusal(TextRule rule) {
+// The words that refuse a text breaking the rule.
+const char* ruleRefusal(TextRule rule) {
     switch (rule) {
     case TextRule::Dtmf:
-        return "may hold only digits, A..D, * and #";
+        return "JSON_ERR_DTMF_CHARACTERS";
     case TextRule::PhoneDigits:
-        return "may hold only digits, + and -";
+        return "JSON_ERR_PHONE_CHARACTERS";
     case TextRule::PackedNumber:
-        return "may hold only digits and +, the characters the device stores in a phone number";
+        return "JSON_ERR_NUMBER_CHARACTERS";
     case TextRule::Any:
     case TextRule::PrintText:
         break;
     }
-    return {};
+    return "";
 }
 
 // A phone number the device stores in 16 digits; the program itself writes 15
@@ -120,31 +143,29 @@ Status checkPackedNumber(const Text& number, const QString& path, Warnings& warn
         return fieldFailure(path, ruleRefusal(TextRule::PackedNumber));
     const auto digits = static_cast<int>(number.size());
     if (digits > PackedNumberDigits) {
-        return fieldFailure(path, QString("has %1 digits; the device stores at most %2")
-                                      .arg(digits)
-                                      .arg(PackedNumberDigits));
+        return fieldFailure(path, "JSON_ERR_TOO_MANY_DIGITS",
+                            {QString::number(digits), QString::number(PackedNumberDigits)});
     }
     if (digits > WrittenNumberDigits) {
-        warnings.push_back({path, QString("has %1 digits; project files and the device keep the "
-                                          "first %2")
-                                      .arg(digits)
-                                      .arg(WrittenNumberDigits)});
+        warnings.push_back(
+            {path,
+             {"JSON_WARN_DIGITS_KEPT", {QString::number(digits), QString::number(WrittenNumberDigits)}}});
     }
     return {};
 }
 
 Status readText(const QJsonValue& value, const QString& path, int maxBytes, TextRule rule,
                 Text& out, Warnings& warnings) {
-    if (!value.isString()) return fieldFailure(path, "expected a string, found " + describe(value));
+    if (!value.isString()) return wrongKind(path, ExpectedString, value);
     const auto bytes = ToWindows1251(value.toString());
-    if (!bytes) return fieldFailure(path, "holds a character that Windows-1251 cannot represent");
+    if (!bytes) return fieldFailure(path, "JSON_ERR_NOT_WINDOWS_1251");
     if (rule != TextRule::PrintText && bytes->find('\0') != std::string::npos)
-        return fieldFailure(path, "holds a NUL character, which the device cannot store");
+        return fieldFailure(path, "JSON_ERR_NUL_CHARACTER");
     if (rule == TextRule::PackedNumber) {
         if (Status number = checkPackedNumber(*bytes, path, warnings); !number.ok()) return number;
     } else {
         if (static_cast<int>(bytes->size()) > maxBytes)
-            return fieldFailure(path, QString("is longer than %1 characters").arg(maxBytes));
+            return fieldFailure(path, "JSON_ERR_TOO_LONG", {QString::number(maxBytes)});
         if (!followsRule(*bytes, rule)) return fieldFailure(path, ruleRefusal(rule));
     }
     out = *bytes;
@@ -154,10 +175,10 @@ Status readText(const QJsonValue& value, const QString& path, int maxBytes, Text
 template <std::size_t N>
 Status readList(const QJsonValue& value, const QString& path, int pageMin, int pageMax,
                 std::array<std::uint8_t, N>& target, Warnings& warnings) {
-    if (!value.isArray()) return fieldFailure(path, "expected an array, found " + describe(value));
+    if (!value.isArray()) return wrongKind(path, ExpectedArray, value);
     const QJsonArray items = value.toArray();
     if (static_cast<std::size_t>(items.size()) > N)
-        return fieldFailure(path, QString("holds more than %1 entries").arg(N));
+        return fieldFailure(path, "JSON_ERR_TOO_MANY_ENTRIES", {QString::number(N)});
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (Status read = readInteger(items[i], element(path, i), pageMin, pageMax,
                                       target[static_cast<std::size_t>(i)], warnings);
@@ -196,11 +217,11 @@ Status readElement(const QJsonValue& value, const QString& path, const FieldSpec
             auto& target = record.*member;
             using Value = std::decay_t<decltype(target)>;
             if constexpr (std::is_same_v<Value, Text> || std::is_integral_v<Value>) {
-                return fieldFailure(path, QString("%1 is not a list").arg(entry.name));
+                return fieldFailure(path, "JSON_ERR_NOT_A_LIST", {entry.name});
             } else {
                 if (index >= static_cast<qsizetype>(target.size()))
-                    return fieldFailure(
-                        path, QString("%1 holds %2 entries").arg(entry.name).arg(target.size()));
+                    return fieldFailure(path, "JSON_ERR_LIST_SIZE",
+                                        {entry.name, QString::number(target.size())});
                 return readInteger(value, path, entry.min, entry.max,
                                    target[static_cast<std::size_t>(index)], warnings);
             }
@@ -238,7 +259,8 @@ Status readFields(const QJsonObject& object, const QString& base,
 
 Status rejectUnknown(const QJsonObject& object, const QString& base, const QSet<QString>& known) {
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!known.contains(it.key())) return fieldFailure(join(base, it.key()), "unknown key");
+        if (!known.contains(it.key()))
+            return fieldFailure(join(base, it.key()), "JSON_ERR_UNKNOWN_KEY");
     }
     return {};
 }
@@ -246,8 +268,7 @@ Status rejectUnknown(const QJsonObject& object, const QString& base, const QSet<
 template <class Record>
 Status readRecord(const QJsonValue& value, const QString& path,
                   std::span<const FieldSpec<Record>> fields, Record& record, Warnings& warnings) {
-    if (!value.isObject())
-        return fieldFailure(path, "expected an object, found " + describe(value));
+    if (!value.isObject()) return wrongKind(path, ExpectedObject, value);
     const QJsonObject object = value.toObject();
     QSet<QString> known;
     if (Status read = readFields(object, path, fields, record, known, warnings); !read.ok())
@@ -260,10 +281,10 @@ template <class Record, std::size_t N>
 Status readRecordList(const QJsonValue& value, const QString& path,
                       std::span<const FieldSpec<Record>> fields, std::array<Record, N>& records,
                       Warnings& warnings) {
-    if (!value.isArray()) return fieldFailure(path, "expected an array, found " + describe(value));
+    if (!value.isArray()) return wrongKind(path, ExpectedArray, value);
     const QJsonArray items = value.toArray();
     if (static_cast<std::size_t>(items.size()) > N)
-        return fieldFailure(path, QString("holds more than %1 entries").arg(N));
+        return fieldFailure(path, "JSON_ERR_TOO_MANY_ENTRIES", {QString::number(N)});
     for (qsizetype i = 0; i < items.size(); ++i) {
         Record& record = records[static_cast<std::size_t>(i)];
         if (Status read = readRecord(items[i], element(path, i), fields, record, warnings);
@@ -278,9 +299,9 @@ Status readRecordList(const QJsonValue& value, const QString& path,
 
 Status checkHeader(const QJsonObject& root) {
     if (root.contains("format") && root.value("format") != QJsonValue(JsonFormatName))
-        return fieldFailure("format", QString("must be \"%1\"").arg(JsonFormatName));
+        return fieldFailure("format", "JSON_ERR_MUST_BE", {'"' + QString(JsonFormatName) + '"'});
     if (root.contains("version") && root.value("version") != QJsonValue(JsonFormatVersion))
-        return fieldFailure("version", QString("must be %1").arg(JsonFormatVersion));
+        return fieldFailure("version", "JSON_ERR_MUST_BE", {QString::number(JsonFormatVersion)});
     return {};
 }
 
@@ -359,7 +380,7 @@ Status setInRecord(Record& record, std::span<const FieldSpec<Record>> fields, co
                    const QString& recordPath, const QString& path, const QJsonValue& value,
                    Warnings& warnings) {
     const FieldSpec<Record>* entry = findField(fields, step.name);
-    if (!entry) return fieldFailure(path, "unknown key");
+    if (!entry) return fieldFailure(path, "JSON_ERR_UNKNOWN_KEY");
     const Status set = step.index ? readElement(value, path, *entry, record, *step.index, warnings)
                                   : readField(value, path, *entry, record, warnings);
     if (!set.ok()) return set;
@@ -373,11 +394,11 @@ Status setInList(std::array<Record, N>& records, std::span<const FieldSpec<Recor
                  Warnings& warnings) {
     const PathStep& list = steps.front();
     if (!list.index) {
-        if (steps.size() > 1) return fieldFailure(path, list.name + " needs an entry index");
+        if (steps.size() > 1) return fieldFailure(path, "JSON_ERR_NEEDS_INDEX", {list.name});
         return readRecordList(value, path, fields, records, warnings);
     }
     if (*list.index >= static_cast<qsizetype>(N))
-        return fieldFailure(path, QString("%1 holds %2 entries").arg(list.name).arg(N));
+        return fieldFailure(path, "JSON_ERR_LIST_SIZE", {list.name, QString::number(N)});
     Record& record = records[static_cast<std::size_t>(*list.index)];
     const QString recordPath = element(list.name, *list.index);
     if (steps.size() == 1) return readRecord(value, recordPath, fields, record, warnings);
@@ -405,7 +426,7 @@ Status setField(ConfigurationModel& model, const std::vector<PathStep>& steps, c
                 return setInRecord(model, fields, steps.front(), {}, path, value, warnings);
         }
     }
-    return fieldFailure(path, "unknown key");
+    return fieldFailure(path, "JSON_ERR_UNKNOWN_KEY");
 }
 
 // What one step names among a record's fields.
@@ -445,11 +466,10 @@ Status ModelFromJson(const QByteArray& json, ConfigurationModel& model,
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return fieldFailure({}, QString("malformed JSON at offset %1: %2")
-                                    .arg(parseError.offset)
-                                    .arg(parseError.errorString()));
+        return fieldFailure({}, "JSON_ERR_MALFORMED",
+                            {QString::number(parseError.offset), parseError.errorString()});
     }
-    if (!document.isObject()) return fieldFailure({}, "the document is not a JSON object");
+    if (!document.isObject()) return fieldFailure({}, "JSON_ERR_NOT_AN_OBJECT");
     if (Status unique = RejectDuplicateKeys(json); !unique.ok()) return unique;
 
     ConfigurationModel next = model;
@@ -463,7 +483,7 @@ Status ModelFromJson(const QByteArray& json, ConfigurationModel& model,
 Status SetJsonField(ConfigurationModel& model, const QString& path, const QJsonValue& value,
                     std::vector<JsonWarning>* warnings) {
     const auto steps = parsePath(path);
-    if (!steps) return fieldFailure(path, "is not a field path");
+    if (!steps) return fieldFailure(path, "JSON_ERR_NOT_A_PATH");
     ConfigurationModel next = model;
     Warnings found;
     if (Status set = setField(next, *steps, path, value, found); !set.ok()) return set;
@@ -496,13 +516,11 @@ std::vector<JsonWarning> ConsistencyWarnings(const ConfigurationModel& model) {
         const PhoneEntry& entry = model.phone(k);
         if (entry.Empty && !entry.Number.empty()) {
             warnings.push_back({QString("PhoneBook[%1]").arg(k - 1),
-                                "has a Number but Empty is 1, so the number is not stored"});
+                                {"JSON_WARN_NUMBER_NOT_STORED", {}}});
         }
     }
-    if (model.TestEventCode.substr(0, 4) != model.AccountNumber) {
-        warnings.push_back({"AccountNumber", "differs from the account in TestEventCode, which is "
-                                             "the one the device stores"});
-    }
+    if (model.TestEventCode.substr(0, 4) != model.AccountNumber)
+        warnings.push_back({"AccountNumber", {"JSON_WARN_ACCOUNT_DIFFERS", {}}});
     return warnings;
 }
 

@@ -137,9 +137,8 @@ Status CheckProjectFileRoom(const ConfigurationModel& model) {
     return Failure{{},
                    {},
                    QStringLiteral("PrintInfo.") + QLatin1String(longest.name),
-                   QStringLiteral("the print information is %1 characters too long to be kept "
-                                  "in a project file")
-                       .arg(size - LargestProjectFile)};
+                   {},
+                   {"FILE_ERR_PRINT_INFO_LONG", {QString::number(size - LargestProjectFile)}}};
 }
 
 Status WriteProjectFile(const QString& path, const ConfigurationModel& model) {
@@ -152,12 +151,13 @@ Status WriteProjectFile(const QString& path, const ConfigurationModel& model) {
 }
 
 Result<QByteArray, InputReadFailure> ReadProjectFileBytes(const QString& path) {
-    auto bytes = ReadInputFile(path, {LargestReadableProjectFile, "a project file"});
+    auto bytes = ReadInputFile(path, {LargestReadableProjectFile, "FILE_ERR_TOO_LARGE_PROJECT"});
     if (bytes.ok() || bytes.failure().reason != InputReadFailure::Reason::NotFound) return bytes;
     // A file that is not there gets the words the program has always used.
     InputReadFailure missing = bytes.failure();
     missing.key = ProjectFileNotFoundKey;
     missing.detail.clear();
+    missing.why = {};
     return missing;
 }
 

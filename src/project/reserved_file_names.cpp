@@ -17,9 +17,9 @@ bool IsWindowsDeviceName(const QString& path) {
            name[3] >= '1' && name[3] <= '9';
 }
 
-std::optional<QString> DeviceNameProblem(const QString& path) {
+std::optional<KeyedText> DeviceNameProblem(const QString& path) {
 #ifdef Q_OS_WIN
-    if (IsWindowsDeviceName(path)) return QStringLiteral("a device name of Windows, not a file");
+    if (IsWindowsDeviceName(path)) return KeyedText{"FILE_ERR_DEVICE_NAME", {}};
 #else
     Q_UNUSED(path);
 #endif

@@ -4,6 +4,8 @@
 // device in every folder, with any extension ("nul.txt" too), so a file given
 // such a name would be a write to (or a read from) the device.
 
+#include "model/keyed_text.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,6 @@ bool IsWindowsDeviceName(const QString& path);
 
 // On Windows, why `path` cannot be used as a file ("a device name of Windows,
 // not a file"); nothing elsewhere, where these are ordinary names.
-std::optional<QString> DeviceNameProblem(const QString& path);
+std::optional<KeyedText> DeviceNameProblem(const QString& path);
 
 } // namespace skarvion

@@ -1,5 +1,6 @@
 #include "project/site_table.h"
 
+#include "locale/failure_message.h"
 #include "project/field_assignment.h"
 #include "project/project_file.h"
 #include "project/reserved_file_names.h"
@@ -14,23 +15,23 @@ std::optional<SiteFailure> checkColumns(const CsvTable& table) {
     for (const QString& column : table.header) {
         if (column == QLatin1String(SiteNameColumn)) continue;
         if (KindOfPath(column) == FieldPathKind::NoField)
-            return SiteFailure{0, 1, column, "names no field of the configuration"};
+            return SiteFailure{0, 1, column, {"SITE_ERR_NO_FIELD", {}}};
     }
     return std::nullopt;
 }
 
 // A row's name becomes its file names, so it must be one name of a file in
 // the folder the files go to.
-std::optional<QString> nameProblem(const QString& name) {
-    if (name == "." || name == "..") return QString("is not a file name");
+std::optional<KeyedText> nameProblem(const QString& name) {
+    if (name == "." || name == "..") return KeyedText{"SITE_ERR_NAME_NOT_FILE_NAME", {name}};
     if (name.endsWith(' ') || name.endsWith('.'))
-        return QString("ends in a space or a dot, which Windows drops from a file name");
+        return KeyedText{"SITE_ERR_NAME_TRAILING", {name}};
     for (QChar c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c < QChar(' '))
-            return QString("holds %1, which a file name cannot hold")
-                .arg(c < QChar(' ') ? QString("a control character") : QString(c));
+        if (c < QChar(' ')) return KeyedText{"SITE_ERR_NAME_CONTROL", {name}};
+        if (c == '/' || c == '\\' || c == ':')
+            return KeyedText{"SITE_ERR_NAME_CHARACTER", {name, QString(c)}};
     }
-    if (IsWindowsDeviceName(name)) return QString("is a device name of Windows, not a file");
+    if (IsWindowsDeviceName(name)) return KeyedText{"SITE_ERR_NAME_DEVICE", {name}};
     return std::nullopt;
 }
 
@@ -43,18 +44,18 @@ Result<Site, SiteFailure> buildSite(const ConfigurationModel& templateModel,
         if (column == QLatin1String(SiteNameColumn)) {
             if (cell.trimmed().isEmpty()) continue;
             if (auto problem = nameProblem(cell))
-                return SiteFailure{row, csvRow.line, column,
-                                   "the name \"" + cell + "\" " + *problem};
+                return SiteFailure{row, csvRow.line, column, *problem};
             site.name = cell;
             continue;
         }
         if (cell.isEmpty()) continue;
         const Status set = SetFieldFromText(site.model, column, cell, &site.warnings);
-        if (!set.ok()) return SiteFailure{row, csvRow.line, column, set.failure().detail};
+        // (A field refuses a value in the program's own words.)
+        if (!set.ok()) return SiteFailure{row, csvRow.line, column, set.failure().why};
     }
     if (const Status room = CheckProjectFileRoom(site.model); !room.ok()) {
         return SiteFailure{row, csvRow.line, room.failure().field,
-                           "the print information is too long for a project file"};
+                           {"SITE_ERR_PRINT_INFO_LONG", {}}};
     }
     return site;
 }
@@ -64,7 +65,7 @@ Result<Site, SiteFailure> buildSite(const ConfigurationModel& templateModel,
 Result<std::vector<Site>, SiteFailure> BuildSites(const ConfigurationModel& templateModel,
                                                   const CsvTable& table) {
     if (auto bad = checkColumns(table)) return *bad;
-    if (table.rows.empty()) return SiteFailure{0, 0, {}, "the table holds no rows"};
+    if (table.rows.empty()) return SiteFailure{0, 0, {}, {"SITE_ERR_NO_ROWS", {}}};
     std::vector<Site> sites;
     QSet<QString> names;
     for (std::size_t k = 0; k < table.rows.size(); ++k) {
@@ -74,7 +75,7 @@ Result<std::vector<Site>, SiteFailure> BuildSites(const ConfigurationModel& temp
         const QString key = site->name.toCaseFolded();
         if (names.contains(key)) {
             return SiteFailure{site->row, site->line, SiteNameColumn,
-                               "the name \"" + site->name + "\" is given to an earlier row too"};
+                               {"SITE_ERR_NAME_REPEATED", {site->name}}};
         }
         names.insert(key);
         sites.push_back(std::move(*site));
@@ -82,13 +83,18 @@ Result<std::vector<Site>, SiteFailure> BuildSites(const ConfigurationModel& temp
     return sites;
 }
 
-QString DescribeSiteFailure(const SiteFailure& failure) {
-    QString place = failure.row > 0 ? QString("row %1 (line %2)").arg(failure.row).arg(failure.line)
-                                    : QString();
+QString DescribeSiteFailure(const SiteFailure& failure, const LanguageTexts& texts) {
+    QStringList place;
+    if (failure.row > 0) {
+        place << KeyedTextIn(
+            {"SITE_PLACE_ROW", {QString::number(failure.row), QString::number(failure.line)}},
+            texts);
+    }
     if (!failure.column.isEmpty())
-        place += (place.isEmpty() ? "" : ", ") + ("column " + failure.column);
-    if (place.isEmpty()) return failure.reason;
-    return place + ": " + failure.reason;
+        place << KeyedTextIn({"SITE_PLACE_COLUMN", {failure.column}}, texts);
+    const QString reason = KeyedTextIn(failure.reason, texts);
+    if (place.isEmpty()) return reason;
+    return place.join(", ") + ": " + reason;
 }
 
 } // namespace skarvion

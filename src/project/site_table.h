@@ -4,6 +4,7 @@
 // table is one device, the header names the JSON paths of the fields a row
 // sets, and an optional "name" column names the row.
 
+#include "locale/language_texts.h"
 #include "model/configuration_model.h"
 #include "model/result.h"
 #include "project/csv_table.h"
@@ -33,7 +34,7 @@ struct SiteFailure {
     int row = 0;
     int line = 0;
     QString column;
-    QString reason;
+    KeyedText reason;
 };
 
 // Builds every row's configuration before any device is touched: the template
@@ -45,7 +46,8 @@ struct SiteFailure {
 Result<std::vector<Site>, SiteFailure> BuildSites(const ConfigurationModel& templateModel,
                                                   const CsvTable& table);
 
-// The failure in one line: "row 2 (line 3), column AccountNumber: reason".
-QString DescribeSiteFailure(const SiteFailure& failure);
+// The failure in one line in the language of `texts`:
+// "row 2 (line 3), column AccountNumber: reason".
+QString DescribeSiteFailure(const SiteFailure& failure, const LanguageTexts& texts);
 
 } // namespace skarvion

@@ -148,7 +148,7 @@ QByteArray ReportPdf(const ReportPages& pages, const QString& title) {
 
 Status WriteReportPdf(const QString& path, const ReportPages& pages, const QString& title) {
     const QByteArray bytes = ReportPdf(pages, title);
-    if (bytes.isEmpty()) return Failure{{}, path, {}, "the report could not be painted"};
+    if (bytes.isEmpty()) return Failure{{}, path, {}, {}, {"SUMMARY_ERR_NOT_PAINTED", {}}};
     return SaveAtomically(path, bytes);
 }
 

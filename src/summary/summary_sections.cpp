@@ -67,8 +67,9 @@ Status CheckSummarySection(std::string_view name) {
     return Failure{{},
                    {},
                    {},
-                   QString::fromStdString("unknown section \"" + std::string(name) +
-                                          "\" (one of: " + known + ")")};
+                   {},
+                   {"SUMMARY_ERR_UNKNOWN_SECTION",
+                    {QString::fromStdString(std::string(name)), QString::fromStdString(known)}}};
 }
 
 std::optional<MarkupLines> SummarySectionLines(std::string_view name,

@@ -61,7 +61,7 @@ TEST(JournalRecording, RestoredConfigurationIsTheProjectFileThatWasWritten) {
         const JournalEntryRead stored = journal.entry(entry.id);
         ASSERT_TRUE(stored.result.ok());
         const auto restored = RestoreConfiguration(*stored.entry);
-        ASSERT_TRUE(restored.ok()) << restored.failure().detail.toStdString();
+        ASSERT_TRUE(restored.ok()) << restored.failure().why.key;
         EXPECT_EQ(ProjectFileBytes(*restored), ProjectFileBytes(model));
     }
 }
@@ -79,7 +79,7 @@ TEST(JournalRecording, ConfigurationThatIsNoJsonIsNotRestored) {
     entry.configuration = "{\"AccountNumber\": 12";
     const auto restored = RestoreConfiguration(entry);
     ASSERT_FALSE(restored.ok());
-    EXPECT_FALSE(restored.failure().detail.isEmpty());
+    EXPECT_FALSE(restored.failure().why.empty());
 }
 
 TEST(JournalRecording, ListingAsJson) {

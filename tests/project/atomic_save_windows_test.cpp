@@ -58,7 +58,7 @@ TEST(AtomicSaveOnWindows, AFileAnotherProgramHoldsOpenIsReportedAndKept) {
     const Status saved = SaveAtomically(path, "new");
     CloseHandle(held);
     ASSERT_FALSE(saved.ok()) << "the save reported success";
-    EXPECT_FALSE(saved.failure().detail.isEmpty());
+    EXPECT_FALSE(saved.failure().detail.isEmpty() && saved.failure().why.empty());
     EXPECT_EQ(contents(path), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"site.SK2050"})
         << "no temporary file is left";

@@ -4,6 +4,7 @@
 #include "project/model_json.h"
 #include "project/project_file.h"
 
+#include "english_texts.h"
 #include "model_fixtures.h"
 
 #include <QDir>
@@ -140,8 +141,9 @@ TEST_F(ConfigurationLoadingTest, EachFailureSaysWhyAndNamesTheFile) {
         EXPECT_EQ(failure.subject, c.path);
         EXPECT_EQ(failure.key, c.key);
         EXPECT_EQ(failure.field, c.field);
-        EXPECT_TRUE(failure.detail.contains(c.detailHolds)) << failure.detail.toStdString();
-        // A failure without a language text says why in words.
-        EXPECT_NE(failure.key.empty(), failure.detail.isEmpty());
+        const QString reason = skarvion::testing::EnglishReason(failure);
+        EXPECT_TRUE(reason.contains(c.detailHolds)) << reason.toStdString();
+        // A failure without a message of its own says why in words.
+        EXPECT_NE(failure.key.empty(), reason.isEmpty());
     }
 }

@@ -3,6 +3,7 @@
 
 #include "project/field_assignment.h"
 
+#include "english_texts.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
 
@@ -80,7 +81,8 @@ TEST(FieldAssignment, BadValuesAndUnknownPathsNameThePath) {
         const Status set = SetFieldFromText(model, c.path, QString::fromUtf8(c.text));
         ASSERT_FALSE(set.ok());
         EXPECT_EQ(set.failure().field, c.field);
-        EXPECT_TRUE(set.failure().detail.contains(c.detail)) << set.failure().detail.toStdString();
+        const QString reason = skarvion::testing::EnglishReason(set.failure());
+        EXPECT_TRUE(reason.contains(c.detail)) << reason.toStdString();
         EXPECT_TRUE(ModelsEqual(skarvion::testing::FullyConfiguredModel(), model));
     }
 }
@@ -115,7 +117,7 @@ TEST(FieldAssignment, ShortAccountIsFilledOutWithAWarning) {
     EXPECT_EQ(model.TestEventCode.substr(0, 4), "4700");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings.front().path, "AccountNumber");
-    EXPECT_TRUE(warnings.front().message.contains("\"4700\""));
+    EXPECT_EQ(warnings.front().message, (KeyedText{"JSON_WARN_ACCOUNT_KEPT", {"\"4700\""}}));
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST(ModelJson, BadInputNamesTheField) {
         const Status read = ModelFromJson(c.json, m);
         ASSERT_FALSE(read.ok()) << c.json;
         EXPECT_EQ(read.failure().field, c.path) << c.json;
-        EXPECT_FALSE(read.failure().detail.isEmpty());
+        EXPECT_FALSE(read.failure().why.empty());
         EXPECT_TRUE(ModelsEqual(before, m)) << c.json;
     }
 }
@@ -194,7 +194,7 @@ TEST(ModelJson, EveryDecodableImageSurvivesExportAndImport) {
         ConfigurationModel imported = StartupModel();
         const Status read = ModelFromJson(ModelToJson(decoded), imported);
         ASSERT_TRUE(read.ok()) << read.failure().field.toStdString() << ": "
-                               << read.failure().detail.toStdString();
+                               << read.failure().why.key;
         ASSERT_TRUE(ModelsEqual(decoded, imported));
     }
 }
@@ -238,7 +238,7 @@ TEST(ModelJson, SettingOneFieldValidatesAsImportDoes) {
         ASSERT_EQ(set.ok(), read.ok());
         if (!set.ok()) {
             EXPECT_EQ(set.failure().field, read.failure().field);
-            EXPECT_EQ(set.failure().detail, read.failure().detail);
+            EXPECT_EQ(set.failure().why, read.failure().why);
         }
         EXPECT_TRUE(ModelsEqual(byDocument, bySet));
         EXPECT_EQ(setWarnings, documentWarnings);

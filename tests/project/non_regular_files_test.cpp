@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "english_texts.h"
 #include "file_kind.h"
 #include "named_pipe.h"
 
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 using namespace skarvion;
+using skarvion::testing::EnglishReason;
 using skarvion::testing::IsCharacterDevice;
 using skarvion::testing::IsFifo;
 using skarvion::testing::NamedPipe;
@@ -54,7 +56,7 @@ class NonRegularFilesTest : public ::testing::Test {
 } // namespace
 
 TEST_F(NonRegularFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithItsReason) {
-    constexpr InputBound bound{1000, "a test input"};
+    constexpr InputBound bound{1000, "FILE_ERR_TOO_LARGE_JSON"};
     writeFile(path("file"), "contents");
     writeFile(path("exact"), QByteArray(1000, 'e'));
     writeFile(path("over"), QByteArray(1001, 'o'));
@@ -78,9 +80,10 @@ TEST_F(NonRegularFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithIts
         {path("exact"), QByteArray(1000, 'e'), {}, ""},
         {fed.path(), "through a pipe", {}, ""},
         {"/dev/null", QByteArray(), {}, ""},
-        {path("over"), {}, Reason::TooLarge, "is larger than a test input can be (1000 bytes"},
-        {"/dev/zero", {}, Reason::TooLarge, "is larger than a test input can be"},
-        {endless.path(), {}, Reason::TooLarge, "is larger than a test input can be"},
+        {path("over"), {}, Reason::TooLarge,
+         "is larger than a JSON configuration can be (1000 bytes at most)"},
+        {"/dev/zero", {}, Reason::TooLarge, "is larger than a JSON configuration can be"},
+        {endless.path(), {}, Reason::TooLarge, "is larger than a JSON configuration can be"},
         {path("folder"), {}, Reason::Folder, "is a folder"},
         {path("absent"), {}, Reason::NotFound, "no such file"},
         {path("dangling"), {}, Reason::NotFound, "no such file"},
@@ -91,14 +94,15 @@ TEST_F(NonRegularFilesTest, EveryKindOfInputIsReadWithinItsBoundOrRefusedWithIts
         SCOPED_TRACE(c.input.toStdString());
         const auto read = ReadInputFile(c.input, bound);
         if (c.bytes) {
-            ASSERT_TRUE(read.ok()) << read.failure().detail.toStdString();
+            ASSERT_TRUE(read.ok()) << EnglishReason(read.failure()).toStdString();
             EXPECT_EQ(*read, *c.bytes);
             continue;
         }
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.failure().reason, c.reason);
         EXPECT_EQ(read.failure().subject, c.input);
-        EXPECT_TRUE(read.failure().detail.contains(c.words)) << read.failure().detail.toStdString();
+        const QString reason = EnglishReason(read.failure());
+        EXPECT_TRUE(reason.contains(c.words)) << reason.toStdString();
     }
 }
 
@@ -155,7 +159,7 @@ TEST_F(NonRegularFilesTest, EveryKindOfOutputIsReplacedOrWrittenThrough) {
         SCOPED_TRACE(c.output.toStdString());
         c.before();
         const Status saved = SaveAtomically(c.output, bytes);
-        ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
+        ASSERT_TRUE(saved.ok()) << EnglishReason(saved.failure()).toStdString();
         EXPECT_EQ(c.arrived(), bytes);
         EXPECT_TRUE(c.stillWhatItWas());
     }
@@ -178,8 +182,8 @@ TEST_F(NonRegularFilesTest, AnOutputThatCannotBeWrittenIsToldBeforeAndWhenSaving
              {CheckOutputTarget(c.output), SaveAtomically(c.output, "bytes")}) {
             ASSERT_FALSE(refused.ok());
             EXPECT_EQ(refused.failure().subject, c.output);
-            EXPECT_TRUE(refused.failure().detail.contains(c.words))
-                << refused.failure().detail.toStdString();
+            const QString reason = EnglishReason(refused.failure());
+            EXPECT_TRUE(reason.contains(c.words)) << reason.toStdString();
         }
     }
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());

@@ -145,7 +145,7 @@ TEST_F(ProjectFileTest, FailedSaveLeavesNothingBehind) {
     const Status result = WriteProjectFile(target, StartupModel());
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.failure().subject, target);
-    EXPECT_FALSE(result.failure().detail.isEmpty());
+    EXPECT_FALSE(result.failure().detail.isEmpty() && result.failure().why.empty());
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -174,8 +174,7 @@ TEST_F(ProjectFileTest, PrintInformationMustFitTheLargestReadableFile) {
     model.PrintInfo.ReportComment += "cc";
     const Status tooLong = WriteProjectFile(path("a.SK2050"), model);
     ASSERT_FALSE(tooLong.ok());
-    EXPECT_TRUE(tooLong.failure().detail.contains("2 characters too long"))
-        << tooLong.failure().detail.toStdString();
+    EXPECT_EQ(tooLong.failure().why, (KeyedText{"FILE_ERR_PRINT_INFO_LONG", {"2"}}));
     ConfigurationModel kept = StartupModel();
     ASSERT_TRUE(ReadProjectFile(path("a.SK2050"), kept).ok());
     EXPECT_EQ(kept.PrintInfo.ReportComment.size(), 65535u - 937 - 3);
@@ -212,8 +211,7 @@ TEST_F(ProjectFileTest, ReadingStopsPastTheLargestProjectFile) {
     writeBytes("larger.SK2050", largest + 'x');
     const auto refused = ReadProjectFileBytes(path("larger.SK2050"));
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.failure().detail.contains("328612 bytes at most"))
-        << refused.failure().detail.toStdString();
+    EXPECT_EQ(refused.failure().why, (KeyedText{"FILE_ERR_TOO_LARGE_PROJECT", {"328612"}}));
 }
 
 TEST_F(ProjectFileTest, DamagedFilesNeverCrashTheReader) {

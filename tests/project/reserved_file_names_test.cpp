@@ -39,8 +39,7 @@ TEST(WindowsDeviceNames, ASaveToOneIsRefusedOnlyOnWindows) {
     const Status saved = SaveAtomically(path, "data");
 #ifdef Q_OS_WIN
     ASSERT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.failure().detail.contains("device name"))
-        << saved.failure().detail.toStdString();
+    EXPECT_EQ(saved.failure().why.key, "FILE_ERR_DEVICE_NAME");
     EXPECT_EQ(saved.failure().subject, path);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 #else

@@ -3,6 +3,7 @@
 
 #include "project/site_table.h"
 
+#include "english_texts.h"
 #include "model/model_operations.h"
 #include "model_fixtures.h"
 
@@ -12,6 +13,12 @@ using namespace skarvion;
 
 namespace {
 
+using skarvion::testing::EnglishTexts;
+
+std::string english(const KeyedText& words) {
+    return KeyedTextIn(words, EnglishTexts()).toStdString();
+}
+
 TEST(CsvTable, ReadsQuotedFieldsLineBreaksAndBothLineEnds) {
     const QByteArray csv = "\xEF\xBB\xBFname,PrintInfo.ReportComment\r\n"
                            "\"Office, 2nd floor\",\"say \"\"hi\"\"\"\r\n"
@@ -20,7 +27,7 @@ TEST(CsvTable, ReadsQuotedFieldsLineBreaksAndBothLineEnds) {
                            "plain,\n"
                            "last,no line break";
     const auto table = ParseCsv(csv);
-    ASSERT_TRUE(table.ok()) << table.failure().reason.toStdString();
+    ASSERT_TRUE(table.ok()) << english(table.failure().reason);
     EXPECT_EQ(table->header, (QStringList{"name", "PrintInfo.ReportComment"}));
     ASSERT_EQ(table->rows.size(), 4u);
     EXPECT_EQ(table->rows[0].cells, (QStringList{"Office, 2nd floor", "say \"hi\""}));
@@ -55,14 +62,14 @@ TEST(CsvTable, MalformedTablesNameTheLineAndField) {
         ASSERT_FALSE(table.ok());
         EXPECT_EQ(table.failure().line, c.line);
         EXPECT_EQ(table.failure().column, c.column);
-        EXPECT_TRUE(table.failure().reason.contains(c.reason))
-            << table.failure().reason.toStdString();
+        const QString reason = KeyedTextIn(table.failure().reason, EnglishTexts());
+        EXPECT_TRUE(reason.contains(c.reason)) << reason.toStdString();
     }
 }
 
 CsvTable table(const QByteArray& csv) {
     auto parsed = ParseCsv(csv);
-    EXPECT_TRUE(parsed.ok()) << parsed.failure().reason.toStdString();
+    EXPECT_TRUE(parsed.ok()) << english(parsed.failure().reason);
     return parsed.ok() ? *parsed : CsvTable{};
 }
 
@@ -72,7 +79,7 @@ TEST(SiteTable, EachRowIsTheTemplateWithItsCells) {
                                                        "PrintInfo.SerialNumber\n"
                                                        "Warehouse,4711,25,SN-1\n"
                                                        ",4712,,SN-2\n"));
-    ASSERT_TRUE(sites.ok()) << DescribeSiteFailure(sites.failure()).toStdString();
+    ASSERT_TRUE(sites.ok()) << DescribeSiteFailure(sites.failure(), EnglishTexts()).toStdString();
     ASSERT_EQ(sites->size(), 2u);
 
     ConfigurationModel first = templateModel;
@@ -119,7 +126,7 @@ TEST(SiteTable, ABadCellStopsTheBatchNamingRowColumnAndReason) {
         SCOPED_TRACE(c.csv.left(60).toStdString());
         const auto sites = BuildSites(StartupModel(), table(c.csv));
         ASSERT_FALSE(sites.ok());
-        const QString described = DescribeSiteFailure(sites.failure());
+        const QString described = DescribeSiteFailure(sites.failure(), EnglishTexts());
         EXPECT_TRUE(described.contains(QString::fromUtf8(c.described))) << described.toStdString();
     }
 }

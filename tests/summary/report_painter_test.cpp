@@ -269,7 +269,7 @@ TEST(ReportPainter, WritingReplacesAFileOnlyByACompleteReport) {
         ASSERT_TRUE(limit.active());
         const Status saved = WriteReportPdf(path, pages, "t");
         ASSERT_FALSE(saved.ok());
-        EXPECT_TRUE(saved.failure().detail.contains("disk may be full"))
+        EXPECT_EQ(saved.failure().why.key, "FILE_ERR_WRITE_INCOMPLETE")
             << saved.failure().detail.toStdString();
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), complete);

@@ -171,7 +171,7 @@ TEST(SummarySections, TextOfOneOrAllSections) {
 
     const auto bad = SummaryText(m, builtInTexts(), "input5", false);
     ASSERT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.failure().detail.contains("input5"));
+    EXPECT_EQ(bad.failure().why.arguments.value(0), "input5");
     EXPECT_FALSE(CheckSummarySection("input5").ok());
     EXPECT_TRUE(CheckSummarySection("printinfo").ok());
 }
