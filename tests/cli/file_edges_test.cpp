@@ -194,13 +194,13 @@ TEST_F(CliFileEdges, InputsAreBoundedAndRefusedWithTheirReason) {
         const char* words;
     } cases[] = {
         {{"export", "fed.SK2050"}, 0, ""},
-        {{"export", "folder.SK2050"}, 1, "folder.SK2050: is a folder"},
-        {{"export", "loop-a.SK2050"}, 1, "loop-a.SK2050: symbolic links lead round in a loop"},
+        {{"export", "folder.SK2050"}, 1, "folder.SK2050: это папка, а не файл"},
+        {{"export", "loop-a.SK2050"}, 1, "loop-a.SK2050: символические ссылки замкнуты в кольцо"},
         {{"export", "absent.SK2050"}, 1, "Файл absent.SK2050 не найден."},
-        {{"export", "/dev/zero"}, 1, "/dev/zero: is larger than a project file can be"},
-        {{"export", "--raw", "/dev/zero"}, 1, "/dev/zero: is larger than a device image can be"},
-        {{"export", "zero.json"}, 1, "zero.json: is larger than a JSON configuration can be"},
-        {{"export", "endless.SK2050"}, 1, "endless.SK2050: is larger than a project file can be"},
+        {{"export", "/dev/zero"}, 1, "/dev/zero: слишком велик для файла проекта"},
+        {{"export", "--raw", "/dev/zero"}, 1, "/dev/zero: слишком велик для образа устройства"},
+        {{"export", "zero.json"}, 1, "zero.json: слишком велик для конфигурации JSON"},
+        {{"export", "endless.SK2050"}, 1, "endless.SK2050: слишком велик для файла проекта"},
         {{"export", "/dev/null"}, 1, "/dev/null: Выбранный файл не является файлом проекта"},
     };
     for (const auto& c : cases) {
@@ -230,7 +230,7 @@ TEST_F(CliFileEdges, AFileThatMayNotBeReadSaysSo) {
         });
     });
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "skarvion-cli: secret.SK2050: permission denied\n");
+    EXPECT_EQ(run.err, "skarvion-cli: secret.SK2050: нет прав доступа\n");
 }
 
 // A name that is not UTF-8 would reach the system as other bytes: it is
@@ -264,11 +264,11 @@ TEST_F(CliFileEdges, ALanguageFileMustBeOne) {
         const char* file;
         const char* words;
     } cases[] = {
-        {"absent.ini", "absent.ini: no such file"},
-        {"folder.ini", "folder.ini: is a folder"},
+        {"absent.ini", "absent.ini: такого файла нет"},
+        {"folder.ini", "folder.ini: это папка, а не файл"},
         {"binary.ini", "binary.ini: is not a text file"},
         {"plain.ini", "plain.ini: holds no language texts"},
-        {"/dev/zero", "/dev/zero: is larger than a language file can be"},
+        {"/dev/zero", "/dev/zero: слишком велик для языкового файла"},
     };
     for (const auto& c : cases) {
         for (const QStringList& command : {QStringList{"summary", "full.SK2050"},

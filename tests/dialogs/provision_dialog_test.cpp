@@ -91,11 +91,13 @@ TEST_F(ProvisionDialogTest, ABadCellIsShownAndNothingCanStart) {
     EXPECT_FALSE(dialog.load(path("template.SK2050"),
                              table("name,AccountNumber\nWarehouse,4701\nOffice,47X2\n")));
     EXPECT_FALSE(canStart());
-    EXPECT_TRUE(checkText().startsWith("sites.csv: row 2 (line 3), column AccountNumber: may hold"))
+    EXPECT_TRUE(checkText().startsWith(QString::fromUtf8(
+        "sites.csv: строка таблицы 2 (строка файла 3), столбец AccountNumber: допустимы")))
         << checkText().toStdString();
     EXPECT_EQ(cell(0, 1), "Warehouse");
     EXPECT_EQ(cell(1, 1), "Office");
-    EXPECT_TRUE(cell(1, 2).contains("may hold only digits")) << cell(1, 2).toStdString();
+    EXPECT_TRUE(cell(1, 2).contains(QString::fromUtf8("допустимы только цифры")))
+        << cell(1, 2).toStdString();
 
     EXPECT_FALSE(dialog.load(path("missing.SK2050"), table(Sites)));
     EXPECT_TRUE(checkText().contains("missing.SK2050")) << checkText().toStdString();

@@ -80,7 +80,9 @@ TEST_F(ProjectSaveFaultTest, DiskFullDuringSaveKeepsTheOldFile) {
         EXPECT_FALSE(session.save());
     }
     expectNothingLost(path("site.SK2050"));
-    EXPECT_TRUE(dialogs.errors[0].contains("disk may be full")) << dialogs.errors[0].toStdString();
+    // The session's texts are the built-in ones.
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromUtf8("возможно, диск заполнен")))
+        << dialogs.errors[0].toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"site.SK2050"})
         << "no partial or temporary file is left behind";
 

@@ -242,8 +242,8 @@ TEST_F(CliDeviceCommandsTest, ReadChecksItsOutputBeforeTouchingTheDevice) {
         QString output;
         const char* words;
     } cases[] = {
-        {dir.filePath("missing/read.SK2050"), "does not exist"},
-        {dir.filePath("folder"), "is a folder"},
+        {dir.filePath("missing/read.SK2050"), "не существует"},
+        {dir.filePath("folder"), "это папка, а не файл"},
     };
     const QString port = startSimulator({"--quiet"});
     for (const auto& c : cases) {

@@ -198,8 +198,8 @@ TEST_F(CliProvisionTest, ABadCellWritesNothing) {
                                              "Office,4702,300\n"),
                                   "--port", port, "--yes"});
     EXPECT_EQ(run.finish(), 2);
-    EXPECT_TRUE(run.err().contains("sites.csv: row 2 (line 3), column Inputs[1].ReactionTime: "
-                                   "300 is outside 0..255"))
+    EXPECT_TRUE(run.err().contains("sites.csv: строка таблицы 2 (строка файла 3), столбец "
+                                   "Inputs[1].ReactionTime: значение 300 вне пределов 0..255"))
         << run.err().toStdString();
     EXPECT_FALSE(QFile::exists(path("device.state")));
     EXPECT_FALSE(QFile::exists(path("Warehouse.SK2050")));
