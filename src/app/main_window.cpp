@@ -518,8 +518,8 @@ QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
                      &site.model);
     if (done) return {};
     QString why = FromWindows1251(LinkTextIn(FailedStepText(result.failedStep), texts_)).trimmed();
-    if (!result.failedStep.detail.empty())
-        why += " (" + QString::fromStdString(result.failedStep.detail) + ")";
+    if (const std::string detail = FailedStepDetail(result.failedStep, texts_); !detail.empty())
+        why += " (" + FromWindows1251(detail) + ")";
     return why;
 }
 
@@ -693,7 +693,8 @@ void MainWindow::commandPrint() {
 void MainWindow::commandExportPdf() {
     const QFileInfo project(session_.fileName());
     ExportReportPdf(this, reportPages(), project.fileName(),
-                    QDir(session_.saveDirectory()).filePath(project.completeBaseName() + ".pdf"));
+                    QDir(session_.saveDirectory()).filePath(project.completeBaseName() + ".pdf"),
+                    texts_);
 }
 
 void MainWindow::commandHelpContents() {

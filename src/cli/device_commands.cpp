@@ -56,7 +56,8 @@ QString transferFailureText(const TransferResult& result, const QString& port,
     // A port that would not open is the reason, not the silence that followed;
     // other details (the fields a verify found otherwise) follow the step.
     const FailedStep& step = result.failedStep;
-    const QString detail = QString::fromStdString(step.detail);
+    const QString detail =
+        step.detailKey.empty() ? QString::fromStdString(step.detail) : view.resolve(LinkTextFor(step.detailKey));
     QString why = view.resolve(FailedStepText(step));
     if (step.key == LinkKey::PortNotOpened)
         why = view.firstError();

@@ -70,6 +70,7 @@ struct FailedStep {
     std::optional<MessageKind> message; // none: only the closing message tells it
     bool fillsStepBar = false;          // the step bar is shown full after the message
     std::string detail;                 // what else is known, in words (may be empty)
+    std::string_view detailKey{};       // or the language key of the program's words for it
 
     bool operator==(const FailedStep&) const = default;
 };

@@ -120,8 +120,7 @@ TransferResult verifyWrite(CpuBlockProtocol& protocol, std::string_view payload,
     if (env.trace) env.trace->step("verify: read the configuration back");
     TransferResult readBack = protocol.readOperation();
     if (!readBack.succeeded()) {
-        if (readBack.failedStep.detail.empty())
-            readBack.failedStep.detail = "the configuration was written but could not be read back";
+        if (readBack.failedStep.detail.empty()) readBack.failedStep.detailKey = LinkKey::VerifyNoReadBack;
         return readBack;
     }
     TransferResult result;

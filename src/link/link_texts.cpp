@@ -51,6 +51,11 @@ std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts) {
     return filled(translated.empty() ? text.builtIn : std::string_view(translated), text.arguments);
 }
 
+std::string FailedStepDetail(const FailedStep& step, const LanguageTexts& texts) {
+    if (step.detailKey.empty()) return step.detail;
+    return LinkTextIn(LinkTextFor(step.detailKey), texts);
+}
+
 std::string BuiltInLinkText(const LinkText& text) {
     return filled(text.builtIn, text.arguments);
 }

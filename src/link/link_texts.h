@@ -40,6 +40,7 @@ inline constexpr std::string_view DeviceFlood = "F2_DEVICE_FLOOD";
 inline constexpr std::string_view NoDataStep = "F2_STEP_NO_DATA";
 inline constexpr std::string_view EchoMismatchStep = "F2_STEP_ECHO";
 inline constexpr std::string_view NotConfirmedStep = "F2_STEP_NOT_CONFIRMED";
+inline constexpr std::string_view VerifyNoReadBack = "F2_VERIFY_NO_READ_BACK";
 } // namespace LinkKey
 
 class LanguageTexts;
@@ -57,6 +58,10 @@ LinkText FailedStepText(const FailedStep& step);
 // The text in the language of `texts` (the built-in text when that has none
 // for the key), its arguments in place (Windows-1251).
 std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts);
+
+// What else is known of the failed step, in the language of `texts`
+// (Windows-1251): the words of its detail key, else its detail as it is.
+std::string FailedStepDetail(const FailedStep& step, const LanguageTexts& texts);
 
 // The text with its built-in words.
 std::string BuiltInLinkText(const LinkText& text);

@@ -176,8 +176,11 @@ void TransferDialog::tellOutcome(const TransferResult& result, const std::string
     const auto text = [this](std::string_view key) {
         return FromWindows1251(texts_.text(key)).toStdString();
     };
+    // The detail in the language and encoding of the messages told.
+    TransferResult shown = result;
+    shown.failedStep.detail = FromWindows1251(FailedStepDetail(result.failedStep, texts_)).toStdString();
     const TransferReport report =
-        ComposeTransferReport(told_, result, portName, text("F2_PORT_HINT"));
+        ComposeTransferReport(told_, shown, portName, text("F2_PORT_HINT"));
     told_.clear();
     if (report.text.empty()) return;
     const QMessageBox::Icon icon = report.kind == MessageKind::Error ? QMessageBox::Critical

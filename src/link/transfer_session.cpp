@@ -40,6 +40,8 @@ std::string outcomeForTrace(const TransferResult& result) {
     }
     std::string text = "failed: " + std::string(result.failedStep.key);
     if (!result.failedStep.detail.empty()) text += " (" + result.failedStep.detail + ")";
+    if (!result.failedStep.detailKey.empty())
+        text += " (" + std::string(result.failedStep.detailKey) + ")";
     return text;
 }
 

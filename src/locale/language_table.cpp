@@ -94,6 +94,7 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "SUMMARY_ERR_UNKNOWN_SECTION", "неизвестный раздел «%1» (допустимые разделы: %2)"},
     {Language, "SUMMARY_ERR_NOT_PAINTED", "отчёт не удалось построить"},
     {Language, "JOURNAL_ERR_NO_CONFIGURATION", "в записи нет конфигурации"},
+    {Language, "F2_VERIFY_NO_READ_BACK", "конфигурация записана, но прочитать её обратно не удалось"},
     {Language, "MESSAGE_OVERRIDE_FILE1", "Файл : "},
     {Language, "MESSAGE_OVERRIDE_FILE2", " существует.\n\r Переписать?"},
     {Language, "MESSAGE_SAVE_FILE1", "Сохранить файл : "},

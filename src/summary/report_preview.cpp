@@ -129,7 +129,7 @@ bool ReportPrinter::setUpPage(QWidget* parent) {
 }
 
 QString ExportReportPdf(QWidget* parent, const ReportPages& pages, const QString& title,
-                        const QString& suggestedPath) {
+                        const QString& suggestedPath, const LanguageTexts& texts) {
     QFileDialog dialog(parent, title, suggestedPath, QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("ReportPdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -138,8 +138,7 @@ QString ExportReportPdf(QWidget* parent, const ReportPages& pages, const QString
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString path = dialog.selectedFiles().first();
     if (const Status written = WriteReportPdf(path, pages, title); !written.ok()) {
-        // A write fails for reasons the system words, so no language text is needed.
-        QMessageBox::critical(parent, title, FailureMessage(written.failure(), LanguageTexts()));
+        QMessageBox::critical(parent, title, FailureMessage(written.failure(), texts));
         return {};
     }
     return path;

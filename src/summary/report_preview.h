@@ -2,6 +2,7 @@
 
 // The report's preview window, its printing and its export to a PDF file.
 
+#include "locale/language_texts.h"
 #include "summary/report_layout.h"
 
 #include <QString>
@@ -56,9 +57,10 @@ class ReportPrinter {
 void GuardReportPageSetup(QPrintPreviewDialog& dialog, QPrinter& printer);
 
 // Asks for a PDF file name, starting from `suggestedPath`, and writes the
-// report there; a failure is shown in an error box. The path written, or
-// empty when the user cancelled or the file could not be written.
+// report there; a failure is shown in an error box in the language of
+// `texts`. The path written, or empty when the user cancelled or the file
+// could not be written.
 QString ExportReportPdf(QWidget* parent, const ReportPages& pages, const QString& title,
-                        const QString& suggestedPath);
+                        const QString& suggestedPath, const LanguageTexts& texts);
 
 } // namespace skarvion

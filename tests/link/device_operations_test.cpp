@@ -1,9 +1,12 @@
 #include "link/device_operations.h"
 
+#include "english_texts.h"
 #include "fake_line.h"
+#include "link/link_texts.h"
 #include "link/protocol_codec.h"
 #include "link/transfer_session.h"
 #include "model/model_operations.h"
+#include "model/windows1251.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +237,19 @@ TEST(VerifiedWrite, ADifferenceNamesTheFieldWithBothValues) {
     ASSERT_GE(line.messages.size(), 2u);
     EXPECT_EQ(line.messages[line.messages.size() - 2].key, "F2_VERIFY_ERR");
     EXPECT_EQ(line.messages[line.messages.size() - 2].kind, MessageKind::Error);
+}
+
+// A write the device took but whose read-back failed says so in the words
+// of the language shown, not only that the read failed.
+TEST(VerifiedWrite, AFailedReadBackSaysTheWriteWentThroughInTheChosenLanguage) {
+    FakeLine line;
+    line.script.endMarker = false;
+    const TransferResult result = WriteDevice(FullyConfiguredModel(), WorkCode, line, line.environment());
+    ASSERT_EQ(result.failedStep.key, "F2_ERR_READ");
+    EXPECT_EQ(FailedStepDetail(result.failedStep, skarvion::testing::EnglishTexts()),
+              "the configuration was written but could not be read back");
+    EXPECT_EQ(FromWindows1251(FailedStepDetail(result.failedStep, LanguageTexts())),
+              QString::fromUtf8("конфигурация записана, но прочитать её обратно не удалось"));
 }
 
 TEST(VerifiedWrite, WithoutVerifyNothingIsReadBack) {

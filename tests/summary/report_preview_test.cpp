@@ -121,13 +121,13 @@ TEST(ReportPdfExport, WritesTheChosenFileAndAddsTheSuffix) {
         name->setText(dir.filePath("report"));
         QMetaObject::invokeMethod(&files, "accept");
     });
-    EXPECT_EQ(ExportReportPdf(nullptr, pages, "t", dir.filePath("x.pdf")).toStdString(),
+    EXPECT_EQ(ExportReportPdf(nullptr, pages, "t", dir.filePath("x.pdf"), texts).toStdString(),
               dir.filePath("report.pdf").toStdString());
     QFile written(dir.filePath("report.pdf"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
 
     whenShown<QFileDialog>([](QFileDialog& files) { files.reject(); });
-    EXPECT_EQ(ExportReportPdf(nullptr, pages, "t", dir.filePath("y.pdf")), QString());
+    EXPECT_EQ(ExportReportPdf(nullptr, pages, "t", dir.filePath("y.pdf"), texts), QString());
     EXPECT_FALSE(QFile::exists(dir.filePath("y.pdf")));
 }
