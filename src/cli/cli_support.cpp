@@ -126,10 +126,9 @@ bool applySetOptions(const QCommandLineParser& parser, const QString& command,
         const Status set = SetFieldFromText(model, path, assignment.mid(equals + 1), &warnings);
         if (!set.ok()) {
             const Failure& failure = set.failure();
-            fail(ExitBadInput,
-                 QString("%1: --set %2: %3")
-                     .arg(command, failure.field.isEmpty() ? path : failure.field,
-                          FailureReason(failure, LanguageTexts())));
+            fail(ExitBadInput, QString("%1: --set %2: %3")
+                                   .arg(command, failure.field.isEmpty() ? path : failure.field,
+                                        FailureReason(failure, LanguageTexts())));
             return false;
         }
         for (const JsonWarning& warning : warnings)

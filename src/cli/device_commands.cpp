@@ -56,8 +56,8 @@ QString transferFailureText(const TransferResult& result, const QString& port,
     // A port that would not open is the reason, not the silence that followed;
     // other details (the fields a verify found otherwise) follow the step.
     const FailedStep& step = result.failedStep;
-    const QString detail =
-        step.detailKey.empty() ? QString::fromStdString(step.detail) : view.resolve(LinkTextFor(step.detailKey));
+    const QString detail = step.detailKey.empty() ? QString::fromStdString(step.detail)
+                                                  : view.resolve(FailedStepDetailText(step));
     QString why = view.resolve(FailedStepText(step));
     if (step.key == LinkKey::PortNotOpened)
         why = view.firstError();

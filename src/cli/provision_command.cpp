@@ -9,8 +9,8 @@
 #include "cli/journal_commands.h"
 
 #include "link/device_operations.h"
-#include "locale/failure_message.h"
 #include "link/serial_port_driver.h"
+#include "locale/failure_message.h"
 #include "project/atomic_save.h"
 #include "project/csv_table.h"
 #include "project/input_file.h"

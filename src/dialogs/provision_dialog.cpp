@@ -211,7 +211,9 @@ void ProvisionDialog::showRows(const CsvTable& table, const std::optional<SiteFa
         rows_->setItem(row, RowColumn, new QTableWidgetItem(QString::number(row + 1)));
         rows_->setItem(row, NameColumn, new QTableWidgetItem(name));
         const bool bad = failure && failure->row == row + 1;
-        rows_->setItem(row, StateColumn, new QTableWidgetItem(bad ? KeyedTextIn(failure->reason, texts_) : QString()));
+        rows_->setItem(
+            row, StateColumn,
+            new QTableWidgetItem(bad ? KeyedTextIn(failure->reason, texts_) : QString()));
     }
 }
 

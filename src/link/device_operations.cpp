@@ -80,8 +80,10 @@ class PortSession {
         if (env_.trace) env_.trace->note("the port does not open: " + detail);
         BeginTransfer(mode, env_);
         if (failure) env_.messages.showMessage(MessageKind::Error, why);
+        // The detail names the reason again, in the language it is shown in.
         TransferResult result{TransferOutcome::Failure,
-                              {LinkKey::PortNotOpened, std::nullopt, true, std::move(detail)}};
+                              {LinkKey::PortNotOpened, std::nullopt, true, std::move(detail),
+                               why.key, why.arguments}};
         EndTransfer(mode, result, env_);
         return result;
     }
@@ -120,7 +122,8 @@ TransferResult verifyWrite(CpuBlockProtocol& protocol, std::string_view payload,
     if (env.trace) env.trace->step("verify: read the configuration back");
     TransferResult readBack = protocol.readOperation();
     if (!readBack.succeeded()) {
-        if (readBack.failedStep.detail.empty()) readBack.failedStep.detailKey = LinkKey::VerifyNoReadBack;
+        if (readBack.failedStep.detail.empty())
+            readBack.failedStep.detailKey = LinkKey::VerifyNoReadBack;
         return readBack;
     }
     TransferResult result;

@@ -51,9 +51,16 @@ std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts) {
     return filled(translated.empty() ? text.builtIn : std::string_view(translated), text.arguments);
 }
 
+LinkText FailedStepDetailText(const FailedStep& step) {
+    if (step.detailKey.empty()) return {};
+    LinkText text = LinkTextFor(step.detailKey);
+    text.arguments = step.detailArguments;
+    return text;
+}
+
 std::string FailedStepDetail(const FailedStep& step, const LanguageTexts& texts) {
     if (step.detailKey.empty()) return step.detail;
-    return LinkTextIn(LinkTextFor(step.detailKey), texts);
+    return LinkTextIn(FailedStepDetailText(step), texts);
 }
 
 std::string BuiltInLinkText(const LinkText& text) {

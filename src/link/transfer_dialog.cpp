@@ -178,7 +178,8 @@ void TransferDialog::tellOutcome(const TransferResult& result, const std::string
     };
     // The detail in the language and encoding of the messages told.
     TransferResult shown = result;
-    shown.failedStep.detail = FromWindows1251(FailedStepDetail(result.failedStep, texts_)).toStdString();
+    shown.failedStep.detail =
+        FromWindows1251(FailedStepDetail(result.failedStep, texts_)).toStdString();
     const TransferReport report =
         ComposeTransferReport(told_, shown, portName, text("F2_PORT_HINT"));
     told_.clear();

@@ -12,7 +12,7 @@
 namespace skarvion {
 
 struct KeyedText {
-    std::string key;      // language key; empty when there are no such words
+    std::string key;       // language key; empty when there are no such words
     QStringList arguments; // the values of %1, %2, ... in order
 
     bool empty() const { return key.empty(); }

@@ -115,11 +115,11 @@ Result<CsvTable, CsvFailure> ParseCsv(const QByteArray& bytes) {
             continue;
         }
         if (row.cells.size() != table.header.size()) {
-            return CsvFailure{row.line,
-                              0,
-                              {"CSV_ERR_FIELD_COUNT",
-                               {QString::number(row.cells.size()),
-                                QString::number(table.header.size())}}};
+            return CsvFailure{
+                row.line,
+                0,
+                {"CSV_ERR_FIELD_COUNT",
+                 {QString::number(row.cells.size()), QString::number(table.header.size())}}};
         }
         table.rows.push_back(row);
     }

@@ -42,9 +42,9 @@ Status SetFieldFromText(ConfigurationModel& model, const QString& path, const QS
         const Text given = next.AccountNumber;
         SetAccountNumber(next, given);
         if (warnings && next.AccountNumber != given) {
-            warnings->push_back({path,
-                                 {"JSON_WARN_ACCOUNT_KEPT",
-                                  {'"' + FromWindows1251(next.AccountNumber) + '"'}}});
+            warnings->push_back(
+                {path,
+                 {"JSON_WARN_ACCOUNT_KEPT", {'"' + FromWindows1251(next.AccountNumber) + '"'}}});
         }
     }
     model = std::move(next);

@@ -84,13 +84,15 @@ Status readInteger(const QJsonValue& value, const QString& path, int pageMin, in
     const double d = value.toDouble();
     if (!value.isDouble() || std::floor(d) != d) return wrongKind(path, ExpectedInteger, value);
     if (d < static_cast<double>(widthMin) || d > static_cast<double>(widthMax)) {
-        return fieldFailure(path, "JSON_ERR_OUT_OF_RANGE",
-                            {describe(value), QString::number(widthMin), QString::number(widthMax)});
+        return fieldFailure(
+            path, "JSON_ERR_OUT_OF_RANGE",
+            {describe(value), QString::number(widthMin), QString::number(widthMax)});
     }
     if (d < pageMin || d > pageMax) {
-        warnings.push_back({path,
-                            {"JSON_WARN_OUT_OF_PAGE_RANGE",
-                             {describe(value), QString::number(pageMin), QString::number(pageMax)}}});
+        warnings.push_back(
+            {path,
+             {"JSON_WARN_OUT_OF_PAGE_RANGE",
+              {describe(value), QString::number(pageMin), QString::number(pageMax)}}});
     }
     out = static_cast<Value>(d);
     return {};
@@ -147,9 +149,9 @@ Status checkPackedNumber(const Text& number, const QString& path, Warnings& warn
                             {QString::number(digits), QString::number(PackedNumberDigits)});
     }
     if (digits > WrittenNumberDigits) {
-        warnings.push_back(
-            {path,
-             {"JSON_WARN_DIGITS_KEPT", {QString::number(digits), QString::number(WrittenNumberDigits)}}});
+        warnings.push_back({path,
+                            {"JSON_WARN_DIGITS_KEPT",
+                             {QString::number(digits), QString::number(WrittenNumberDigits)}}});
     }
     return {};
 }
@@ -515,8 +517,8 @@ std::vector<JsonWarning> ConsistencyWarnings(const ConfigurationModel& model) {
     for (int k = 1; k <= PhoneBookSize; ++k) {
         const PhoneEntry& entry = model.phone(k);
         if (entry.Empty && !entry.Number.empty()) {
-            warnings.push_back({QString("PhoneBook[%1]").arg(k - 1),
-                                {"JSON_WARN_NUMBER_NOT_STORED", {}}});
+            warnings.push_back(
+                {QString("PhoneBook[%1]").arg(k - 1), {"JSON_WARN_NUMBER_NOT_STORED", {}}});
         }
     }
     if (model.TestEventCode.substr(0, 4) != model.AccountNumber)

@@ -54,8 +54,8 @@ Result<Site, SiteFailure> buildSite(const ConfigurationModel& templateModel,
         if (!set.ok()) return SiteFailure{row, csvRow.line, column, set.failure().why};
     }
     if (const Status room = CheckProjectFileRoom(site.model); !room.ok()) {
-        return SiteFailure{row, csvRow.line, room.failure().field,
-                           {"SITE_ERR_PRINT_INFO_LONG", {}}};
+        return SiteFailure{
+            row, csvRow.line, room.failure().field, {"SITE_ERR_PRINT_INFO_LONG", {}}};
     }
     return site;
 }
@@ -74,8 +74,8 @@ Result<std::vector<Site>, SiteFailure> BuildSites(const ConfigurationModel& temp
         // Names that differ only in letter case are one file on Windows.
         const QString key = site->name.toCaseFolded();
         if (names.contains(key)) {
-            return SiteFailure{site->row, site->line, SiteNameColumn,
-                               {"SITE_ERR_NAME_REPEATED", {site->name}}};
+            return SiteFailure{
+                site->row, site->line, SiteNameColumn, {"SITE_ERR_NAME_REPEATED", {site->name}}};
         }
         names.insert(key);
         sites.push_back(std::move(*site));

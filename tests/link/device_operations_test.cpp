@@ -146,6 +146,8 @@ TEST(DeviceOperations, PortThatCannotOpenIsToldOnceAndNothingIsSent) {
         EXPECT_EQ(result.outcome, TransferOutcome::Failure);
         EXPECT_EQ(result.failedStep.key, "F2_PORT_NOT_OPENED");
         EXPECT_EQ(result.failedStep.detail, cp1251("Не удается открыть порт fake: нет доступа"));
+        EXPECT_EQ(FailedStepDetail(result.failedStep, skarvion::testing::EnglishTexts()),
+                  "Cannot open serial port fake: permission denied");
         ASSERT_EQ(line.messages.size(), 2u);
         EXPECT_EQ(line.messages[0].kind, MessageKind::Error);
         EXPECT_EQ(line.messages[0].key, "PORT_DENIED");
@@ -244,7 +246,8 @@ TEST(VerifiedWrite, ADifferenceNamesTheFieldWithBothValues) {
 TEST(VerifiedWrite, AFailedReadBackSaysTheWriteWentThroughInTheChosenLanguage) {
     FakeLine line;
     line.script.endMarker = false;
-    const TransferResult result = WriteDevice(FullyConfiguredModel(), WorkCode, line, line.environment());
+    const TransferResult result =
+        WriteDevice(FullyConfiguredModel(), WorkCode, line, line.environment());
     ASSERT_EQ(result.failedStep.key, "F2_ERR_READ");
     EXPECT_EQ(FailedStepDetail(result.failedStep, skarvion::testing::EnglishTexts()),
               "the configuration was written but could not be read back");

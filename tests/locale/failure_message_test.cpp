@@ -71,9 +71,9 @@ TEST_F(FailureMessageTest, TheProgramsReasonIsWordedInTheChosenLanguage) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FailureMessage(c.failure, texts), c.message) << c.what;
-    EXPECT_EQ(FailureReason({{}, "a.json", "F", {}, {"JSON_ERR_OUT_OF_RANGE", {"1", "2", "3"}}},
-                            texts),
-              "1 not in 2..3");
+    EXPECT_EQ(
+        FailureReason({{}, "a.json", "F", {}, {"JSON_ERR_OUT_OF_RANGE", {"1", "2", "3"}}}, texts),
+        "1 not in 2..3");
     EXPECT_EQ(FailureReason({{}, {}, {}, {}, {"JSON_ERR_UNKNOWN_KEY", {}}}, LanguageTexts()),
               QString::fromUtf8("неизвестный ключ"));
 }

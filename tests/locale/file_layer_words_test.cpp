@@ -33,8 +33,8 @@ using skarvion::testing::EnglishTexts;
 
 // JSON field names and the names of encodings and formats stay as they are in
 // both languages.
-const QStringList KeptNames = {"JSON",   "UTF",    "Windows",       "NUL",
-                               "Number", "Empty",  "TestEventCode", "CSV"};
+const QStringList KeptNames = {"JSON",   "UTF",   "Windows",       "NUL",
+                               "Number", "Empty", "TestEventCode", "CSV"};
 
 class FileLayerWordsTest : public test::LocaleFolder {
   protected:
@@ -85,11 +85,19 @@ TEST_F(FileLayerWordsTest, EveryReasonReadsInTheChosenLanguageWithItsValuesInPla
         const char* key; // the words expected
         std::function<KeyedText()> produce;
     } cases[] = {
-        {"FILE_ERR_NOT_FOUND", [&] { return failed(ReadInputFile(path("absent"), {9, ""})); }},
-        {"FILE_ERR_FOLDER", [&] { return failed(ReadInputFile(path("folder"), {9, ""})); }},
+        {"FILE_ERR_NOT_FOUND",
+         [&] {
+             return failed(ReadInputFile(path("absent"), {9, ""}));
+         }},
+        {"FILE_ERR_FOLDER",
+         [&] {
+             return failed(ReadInputFile(path("folder"), {9, ""}));
+         }},
         {"FILE_ERR_TOO_LARGE_PROJECT", [&] { return failed(ReadProjectFileBytes(path("big"))); }},
         {"FILE_ERR_TOO_LARGE_JSON",
-         [&] { return failed(ReadInputFile(path("over"), {1000, "FILE_ERR_TOO_LARGE_JSON"})); }},
+         [&] {
+             return failed(ReadInputFile(path("over"), {1000, "FILE_ERR_TOO_LARGE_JSON"}));
+         }},
         {"FILE_ERR_TOO_LARGE_IMAGE",
          [&] { return failed(LoadConfiguration(path("over"), ConfigurationFileKind::RawImage)); }},
         {"FILE_ERR_TOO_LARGE_LANGUAGE",
@@ -99,7 +107,9 @@ TEST_F(FileLayerWordsTest, EveryReasonReadsInTheChosenLanguageWithItsValuesInPla
         {"FILE_ERR_NO_FOLDER", [&] { return failed(CheckOutputTarget(path("missing/out.json"))); }},
         {"FILE_ERR_NOT_A_FOLDER", [&] { return failed(CheckOutputTarget(path("file/out.json"))); }},
         {"FILE_ERR_IMAGE_SIZE",
-         [&] { return failed(LoadConfiguration(path("short.bin"), ConfigurationFileKind::RawImage)); }},
+         [&] {
+             return failed(LoadConfiguration(path("short.bin"), ConfigurationFileKind::RawImage));
+         }},
         {"FILE_ERR_PRINT_INFO_LONG",
          [&] { return failed(CheckProjectFileRoom(tooLongForAProjectFile())); }},
         {"JSON_ERR_INTEGER_FOUND_VALUE", [] { return fromJson(R"({"TestDays": "x"})"); }},
@@ -113,10 +123,12 @@ TEST_F(FileLayerWordsTest, EveryReasonReadsInTheChosenLanguageWithItsValuesInPla
         {"JSON_ERR_OBJECT_FOUND_VALUE", [] { return fromJson(R"({"PrintInfo": null})"); }},
         {"JSON_ERR_OBJECT_FOUND_ARRAY", [] { return fromJson(R"({"Inputs": [[]]})"); }},
         {"JSON_ERR_OUT_OF_RANGE", [] { return fromJson(R"({"TestDays": 256})"); }},
-        {"JSON_WARN_OUT_OF_PAGE_RANGE", [] { return warnedFromJson(R"({"TestSmsPhones": [200]})"); }},
+        {"JSON_WARN_OUT_OF_PAGE_RANGE",
+         [] { return warnedFromJson(R"({"TestSmsPhones": [200]})"); }},
         {"JSON_ERR_DTMF_CHARACTERS", [] { return fromJson(R"({"AccountNumber": "47X1"})"); }},
         {"JSON_ERR_PHONE_CHARACTERS", [] { return fromJson(R"({"PinCode": "12a"})"); }},
-        {"JSON_ERR_NUMBER_CHARACTERS", [] { return fromJson(R"j({"SmsCentreNumber": "+7(916)"})j"); }},
+        {"JSON_ERR_NUMBER_CHARACTERS",
+         [] { return fromJson(R"j({"SmsCentreNumber": "+7(916)"})j"); }},
         {"JSON_ERR_TOO_MANY_DIGITS",
          [] { return fromJson(R"({"SmsCentreNumber": "12345678901234567"})"); }},
         {"JSON_WARN_DIGITS_KEPT",
@@ -125,7 +137,8 @@ TEST_F(FileLayerWordsTest, EveryReasonReadsInTheChosenLanguageWithItsValuesInPla
          [] { return fromJson(R"({"PrintInfo": {"SerialNumber": "\u65e5"}})"); }},
         {"JSON_ERR_NUL_CHARACTER", [] { return fromJson(R"({"AccountNumber": "4\u0000"})"); }},
         {"JSON_ERR_TOO_LONG", [] { return fromJson(R"({"AccountNumber": "47111"})"); }},
-        {"JSON_ERR_TOO_MANY_ENTRIES", [] { return fromJson(R"({"TestSmsPhones": [1, 2, 3, 4]})"); }},
+        {"JSON_ERR_TOO_MANY_ENTRIES",
+         [] { return fromJson(R"({"TestSmsPhones": [1, 2, 3, 4]})"); }},
         {"JSON_ERR_NOT_A_LIST",
          [] {
              ConfigurationModel model = StartupModel();
