@@ -7,9 +7,12 @@
 #include "model/model_operations.h"
 #include "model/windows1251.h"
 
+#include "english_texts.h"
+#include "modal_dialogs.h"
 #include "model_fixtures.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -73,6 +76,34 @@ TEST_F(TransferDialogTest, DeclinedWriteSendsNothing) {
     messages.answer = false;
     EXPECT_EQ(dialog.write(StartupModel(), WorkCode, port).outcome, TransferOutcome::Cancelled);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// A port that does not open is told once in the closing box, in the
+// language of the window, with no text in another encoding after it.
+TEST_F(TransferDialogTest, APortThatDoesNotOpenIsToldOnceInTheWindowsLanguage) {
+    const struct {
+        const char* language;
+        const LanguageTexts& texts;
+        const char* words; // of the reason
+    } cases[] = {
+        {"built in", texts, "устройство не найдено"},
+        {"English", skarvion::testing::EnglishTexts(), "no such device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TransferDialog told(c.texts);
+        port.setPortName(dir.filePath("no-such-port").toStdString());
+        QString shown;
+        skarvion::testing::whenShown<QMessageBox>([&shown](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        ConfigurationModel model = StartupModel();
+        DeviceImage image{};
+        EXPECT_EQ(told.read(model, image, port).outcome, TransferOutcome::Failure);
+        EXPECT_EQ(shown.count(QString::fromUtf8(c.words)), 1) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << shown.toStdString();
+    }
 }
 
 // Cancel stops a read while it runs; the model stays as it was and the
