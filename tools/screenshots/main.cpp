@@ -9,6 +9,7 @@
 #include "editor/page_area.h"
 #include "editor/settings_tree.h"
 #include "editor/settings_tree_view.h"
+#include "locale/failure_message.h"
 #include "locale/ini_file.h"
 #include "locale/language_texts.h"
 #include "model/model_operations.h"
@@ -63,7 +64,7 @@ std::optional<QString> writeSampleProject(const Options& options, const QString&
     if (!json.open(QIODevice::ReadOnly)) return options.sample + ": " + json.errorString();
     ConfigurationModel model = StartupModel();
     if (const Status read = ModelFromJson(json.readAll(), model); !read.ok())
-        return options.sample + ": " + read.failure().field + ": " + read.failure().detail;
+        return options.sample + ": " + FailureMessage(read.failure(), LanguageTexts());
     if (!WriteProjectFile(path, model).ok()) return path + ": cannot be written";
     return std::nullopt;
 }
