@@ -17,6 +17,7 @@
 #include "link/device_operations.h"
 #include "link/link_texts.h"
 #include "link/port_identity.h"
+#include "link/port_open_failure.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
@@ -506,7 +507,10 @@ void MainWindow::commandProvision() {
 // Writes one row of a batch as Write does, verified, and journals it; why
 // it failed, if it did.
 QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
+    // The provisioning dialog has asked for the device and lists the outcome.
+    transfer_->setUnattended(true);
     const TransferResult result = transfer_->write(site.model, WorkCode, *port_, true);
+    transfer_->setUnattended(false);
     port_->close();
     if (result.outcome == TransferOutcome::Cancelled) return uiText(texts_, "PROV_CANCELLED");
     const bool done = result.outcome == TransferOutcome::Success;
@@ -517,7 +521,11 @@ QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
                       projectFile},
                      &site.model);
     if (done) return {};
-    QString why = FromWindows1251(LinkTextIn(FailedStepText(result.failedStep), texts_)).trimmed();
+    const std::optional<PortOpenFailure> openFailure = port_->openFailure();
+    const LinkText step = result.failedStep.key == LinkKey::PortNotOpened && openFailure
+                              ? PortOpenFailureText(*openFailure)
+                              : FailedStepText(result.failedStep);
+    QString why = FromWindows1251(LinkTextIn(step, texts_)).trimmed();
     if (!result.failedStep.detail.empty())
         why += " (" + QString::fromStdString(result.failedStep.detail) + ")";
     return why;
