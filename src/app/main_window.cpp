@@ -180,6 +180,9 @@ void MainWindow::placeWindow() {
         ParsePlacement(preferences_.readString(Preferences::WindowPlacement).value_or(QString()));
     setGeometry(FitOnScreen(remembered.value_or(QRect(QPoint(), FirstSize)), remembered.has_value(),
                             available));
+    // A window left maximised opens maximised; its place above is the one to go back to.
+    if (preferences_.readInteger(Preferences::WindowMaximized).value_or(0) == 1)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 // The tree starts as wide as its longest caption (the page area keeping
@@ -199,6 +202,7 @@ void MainWindow::storeWindowState() {
     if (treePaneSized_) {
         preferences_.writeInteger(Preferences::TreePaneWidth, splitter_->sizes().value(0));
         preferences_.writeString(Preferences::WindowPlacement, PlacementText(normalGeometry()));
+        preferences_.writeInteger(Preferences::WindowMaximized, isMaximized() ? 1 : 0);
     }
     keepPreferences();
 }
