@@ -185,6 +185,30 @@ void MainWindow::placeWindow() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+// The window manager's frame is known once the window is first painted; a
+// frame that then reaches past the screen (a title bar above its top edge)
+// is brought onto it.
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !frameFitted_) {
+        frameFitted_ = true;
+        QTimer::singleShot(0, this, &MainWindow::fitFrameOnScreen);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::fitFrameOnScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect inside = geometry();
+    const QRect outside = frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    const QRect fitted = FitOnScreen(inside, true, shownOn->availableGeometry(), frame);
+    if (fitted == inside) return;
+    setMinimumSize(minimumSize().boundedTo(fitted.size()));
+    setGeometry(fitted);
+}
+
 // The tree starts as wide as its longest caption (the page area keeping
 // most of the window), or as the user left it.
 void MainWindow::sizeTreePane() {
