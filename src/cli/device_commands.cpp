@@ -57,7 +57,7 @@ QString transferFailureText(const TransferResult& result, const QString& port,
     // other details (the fields a verify found otherwise) follow the step.
     const FailedStep& step = result.failedStep;
     const QString detail = step.detailKey.empty() ? QString::fromStdString(step.detail)
-                                                  : view.resolve(FailedStepDetailText(step));
+                                                  : view.resolve(LinkTextFor(step.detailKey));
     QString why = view.resolve(FailedStepText(step));
     if (step.key == LinkKey::PortNotOpened)
         why = view.firstError();

@@ -67,11 +67,10 @@ inline constexpr std::uint32_t CommitCheck = CommandByteGap + OkPeriods * OkPeri
 // the key of the step's label.
 struct FailedStep {
     std::string_view key;
-    std::optional<MessageKind> message;         // none: only the closing message tells it
-    bool fillsStepBar = false;                  // the step bar is shown full after the message
-    std::string detail;                         // what else is known, in words (may be empty)
-    std::string_view detailKey{};               // or the language key of the program's words for it
-    std::vector<std::string> detailArguments{}; // and the values of its %s, in order
+    std::optional<MessageKind> message; // none: only the closing message tells it
+    bool fillsStepBar = false;          // the step bar is shown full after the message
+    std::string detail;                 // what else is known, in words (may be empty)
+    std::string_view detailKey{};       // or the language key of the program's words for it
 
     bool operator==(const FailedStep&) const = default;
 };

@@ -51,16 +51,9 @@ std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts) {
     return filled(translated.empty() ? text.builtIn : std::string_view(translated), text.arguments);
 }
 
-LinkText FailedStepDetailText(const FailedStep& step) {
-    if (step.detailKey.empty()) return {};
-    LinkText text = LinkTextFor(step.detailKey);
-    text.arguments = step.detailArguments;
-    return text;
-}
-
 std::string FailedStepDetail(const FailedStep& step, const LanguageTexts& texts) {
     if (step.detailKey.empty()) return step.detail;
-    return LinkTextIn(FailedStepDetailText(step), texts);
+    return LinkTextIn(LinkTextFor(step.detailKey), texts);
 }
 
 std::string BuiltInLinkText(const LinkText& text) {

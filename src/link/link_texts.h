@@ -59,13 +59,8 @@ LinkText FailedStepText(const FailedStep& step);
 // for the key), its arguments in place (Windows-1251).
 std::string LinkTextIn(const LinkText& text, const LanguageTexts& texts);
 
-// The program's words for what else is known of the failed step: its detail
-// key with its arguments (no key when it has none).
-LinkText FailedStepDetailText(const FailedStep& step);
-
 // What else is known of the failed step, in the language of `texts`
-// (Windows-1251): the words of its detail key with its arguments in place,
-// else its detail as it is.
+// (Windows-1251): the words of its detail key, else its detail as it is.
 std::string FailedStepDetail(const FailedStep& step, const LanguageTexts& texts);
 
 // The text with its built-in words.
