@@ -347,6 +347,12 @@ TEST_F(ProjectSessionTest, ExitWithoutChangesAsksToClose) {
 
 TEST_F(ProjectSessionTest, CommandLineOpenUsesTheShortTitle) {
     ASSERT_TRUE(WriteProjectFile(path("cmd.SK2050"), StartupModel()).ok());
+    // Back to the folder the tests started in afterwards: later tests name
+    // files relative to it (on Windows a path without a drive takes its drive).
+    struct WorkingFolder {
+        QString before = QDir::currentPath();
+        ~WorkingFolder() { QDir::setCurrent(before); }
+    } workingFolder;
     QDir::setCurrent(dir.path());
     ASSERT_TRUE(session.openFromCommandLine("cmd.SK2050"));
     EXPECT_EQ(session.fileName(), path("cmd.SK2050"));
