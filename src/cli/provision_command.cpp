@@ -147,7 +147,7 @@ QString provisionRow(const Batch& batch, const Site& site, QByteArray& trace) {
 // Reads the table of sites and builds every row; the failure is told.
 std::optional<std::vector<Site>> loadSites(const QString& tablePath,
                                            const ConfigurationModel& templateModel) {
-    const auto bytes = ReadInputFile(tablePath, {MaxCsvTableSize, "a table of sites"});
+    const auto bytes = ReadInputFile(tablePath, {MaxCsvTableSize, "FILE_ERR_TOO_LARGE_SITES"});
     if (!bytes.ok()) {
         fail(ExitFailed, static_cast<const Failure&>(bytes.failure()));
         return std::nullopt;

@@ -172,7 +172,7 @@ bool ProvisionDialog::load(const QString& templatePath, const QString& tablePath
         checkLabel_->setText(FailureMessage(templateModel.failure(), texts_));
         return false;
     }
-    const auto bytes = ReadInputFile(tablePath, {MaxCsvTableSize, "a table of sites"});
+    const auto bytes = ReadInputFile(tablePath, {MaxCsvTableSize, "FILE_ERR_TOO_LARGE_SITES"});
     if (!bytes.ok()) {
         checkLabel_->setText(FailureMessage(bytes.failure(), texts_));
         return false;

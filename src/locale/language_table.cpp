@@ -33,6 +33,7 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "FILE_ERR_TOO_LARGE_JSON", "слишком велик для конфигурации JSON (наибольший размер в байтах: %1)"},
     {Language, "FILE_ERR_TOO_LARGE_IMAGE", "слишком велик для образа устройства (наибольший размер в байтах: %1)"},
     {Language, "FILE_ERR_TOO_LARGE_LANGUAGE", "слишком велик для языкового файла (наибольший размер в байтах: %1)"},
+    {Language, "FILE_ERR_TOO_LARGE_SITES", "слишком велик для таблицы объектов (наибольший размер в байтах: %1)"},
     {Language, "FILE_ERR_NO_FOLDER", "папки %1 не существует"},
     {Language, "FILE_ERR_NOT_A_FOLDER", "%1 — не папка"},
     {Language, "FILE_ERR_FOLDER_REFUSES", "в папке %1 нельзя создать новый файл: %2"},

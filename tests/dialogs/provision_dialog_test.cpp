@@ -4,6 +4,7 @@
 #include "dialogs/provision_dialog.h"
 
 #include "model/model_operations.h"
+#include "project/csv_table.h"
 #include "project/project_file.h"
 
 #include "model_fixtures.h"
@@ -101,6 +102,14 @@ TEST_F(ProvisionDialogTest, ABadCellIsShownAndNothingCanStart) {
 
     EXPECT_FALSE(dialog.load(path("missing.SK2050"), table(Sites)));
     EXPECT_TRUE(checkText().contains("missing.SK2050")) << checkText().toStdString();
+}
+
+// A table larger than any table of sites is refused, saying so.
+TEST_F(ProvisionDialogTest, ATableTooLargeToBeOneIsRefused) {
+    EXPECT_FALSE(dialog.load(path("template.SK2050"), table(QByteArray(MaxCsvTableSize + 1, 'x'))));
+    EXPECT_FALSE(canStart());
+    EXPECT_TRUE(checkText().contains(QString::fromUtf8("слишком велик для таблицы объектов")))
+        << checkText().toStdString();
 }
 
 // Each row is written after its device is connected; a failed row is

@@ -104,6 +104,10 @@ TEST_F(FileLayerWordsTest, EveryReasonReadsInTheChosenLanguageWithItsValuesInPla
          [&] {
              return failed(ReadInputFile(path("over"), {1000, "FILE_ERR_TOO_LARGE_LANGUAGE"}));
          }},
+        {"FILE_ERR_TOO_LARGE_SITES",
+         [&] {
+             return failed(ReadInputFile(path("over"), {1000, "FILE_ERR_TOO_LARGE_SITES"}));
+         }},
         {"FILE_ERR_NO_FOLDER", [&] { return failed(CheckOutputTarget(path("missing/out.json"))); }},
         {"FILE_ERR_NOT_A_FOLDER", [&] { return failed(CheckOutputTarget(path("file/out.json"))); }},
         {"FILE_ERR_IMAGE_SIZE",
