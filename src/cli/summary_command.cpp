@@ -3,7 +3,6 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_support.h"
 
-#include "locale/language_texts.h"
 #include "summary/summary_sections.h"
 
 namespace skarvion::cli {
@@ -12,10 +11,8 @@ int commandSummary(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption section("section", "One summary only.", "name");
     const QCommandLineOption markup("markup", "Lines exactly as the formatted list receives them.");
-    const QCommandLineOption language("language", "Texts from a language file.", "file");
     parser.addOption(section);
     parser.addOption(markup);
-    parser.addOption(language);
     if (!parseCommandLine(parser, "summary", arguments, 1)) return ExitBadInput;
 
     std::optional<std::string> sectionName;
@@ -25,13 +22,9 @@ int commandSummary(const QStringList& arguments) {
             return fail(ExitBadInput, "summary: " + known.failure().detail);
     }
 
-    LanguageTexts texts;
-    if (const Status applied = applyLanguageOption(parser, language, texts); !applied.ok())
-        return fail(ExitBadInput, applied.failure());
-
     const auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
-    const auto text = SummaryText(*loaded, texts, sectionName, parser.isSet(markup));
+    const auto text = SummaryText(*loaded, RunTexts(), sectionName, parser.isSet(markup));
     if (!text.ok()) return fail(ExitBadInput, "summary: " + text.failure().detail);
 
     QByteArray out;
