@@ -43,8 +43,7 @@ std::optional<QString> LanguageArgument(const QStringList& arguments) {
 Status UseLanguageFile(const QString& path) {
     const auto bytes = ReadInputFile(path, {IniFile::MaxFileSize, "a language file"});
     if (!bytes.ok()) return static_cast<const Failure&>(bytes.failure());
-    if (!isText(*bytes))
-        return Failure{{}, path, {}, uiText(RunTexts(), "CLI_LANGUAGE_NOT_TEXT")};
+    if (!isText(*bytes)) return Failure{{}, path, {}, uiText(RunTexts(), "CLI_LANGUAGE_NOT_TEXT")};
     const IniFile file =
         IniFile::fromBytes(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (!file.hasSection("Language") && !file.hasSection("Menu"))

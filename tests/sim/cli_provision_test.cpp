@@ -141,9 +141,9 @@ TEST_F(CliProvisionTest, ThreeRowsWithASilentDeviceOnRowTwoThenARetry) {
     const QString link = path("tty");
     sim.start({"--quiet", "--state", path("first.state"), "--link", link});
     // The questions are checked in their English words.
-    ProvisionRun run(dir.path(), {writeTemplate(), writeTable(ThreeSites), "--port", link,
-                                  "--reports", path("reports"), "--language",
-                                  SKARVION_LANG_SOURCE_DIR "/English.ini"});
+    ProvisionRun run(dir.path(),
+                     {writeTemplate(), writeTable(ThreeSites), "--port", link, "--reports",
+                      path("reports"), "--language", SKARVION_LANG_SOURCE_DIR "/English.ini"});
 
     ASSERT_TRUE(run.waitForErr("row 1 Warehouse: connect the device and press Enter"))
         << run.err().toStdString();
