@@ -17,6 +17,7 @@
 #include "link/device_operations.h"
 #include "link/link_texts.h"
 #include "link/port_identity.h"
+#include "link/port_open_failure.h"
 #include "link/serial_port_driver.h"
 #include "link/simulated_device.h"
 #include "link/transfer_dialog.h"
@@ -179,6 +180,33 @@ void MainWindow::placeWindow() {
         ParsePlacement(preferences_.readString(Preferences::WindowPlacement).value_or(QString()));
     setGeometry(FitOnScreen(remembered.value_or(QRect(QPoint(), FirstSize)), remembered.has_value(),
                             available));
+    // A window left maximised opens maximised; its place above is the one to go back to.
+    if (preferences_.readInteger(Preferences::WindowMaximized).value_or(0) == 1)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The window manager's frame is known once the window is first painted; a
+// frame that then reaches past the screen (a title bar above its top edge)
+// is brought onto it.
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !frameFitted_) {
+        frameFitted_ = true;
+        QTimer::singleShot(0, this, &MainWindow::fitFrameOnScreen);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::fitFrameOnScreen() {
+    const QScreen* shownOn = screen();
+    if (!shownOn || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect inside = geometry();
+    const QRect outside = frameGeometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    const QRect fitted = FitOnScreen(inside, true, shownOn->availableGeometry(), frame);
+    if (fitted == inside) return;
+    setMinimumSize(minimumSize().boundedTo(fitted.size()));
+    setGeometry(fitted);
 }
 
 // The tree starts as wide as its longest caption (the page area keeping
@@ -198,6 +226,7 @@ void MainWindow::storeWindowState() {
     if (treePaneSized_) {
         preferences_.writeInteger(Preferences::TreePaneWidth, splitter_->sizes().value(0));
         preferences_.writeString(Preferences::WindowPlacement, PlacementText(normalGeometry()));
+        preferences_.writeInteger(Preferences::WindowMaximized, isMaximized() ? 1 : 0);
     }
     keepPreferences();
 }
@@ -506,7 +535,10 @@ void MainWindow::commandProvision() {
 // Writes one row of a batch as Write does, verified, and journals it; why
 // it failed, if it did.
 QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
+    // The provisioning dialog has asked for the device and lists the outcome.
+    transfer_->setUnattended(true);
     const TransferResult result = transfer_->write(site.model, WorkCode, *port_, true);
+    transfer_->setUnattended(false);
     port_->close();
     if (result.outcome == TransferOutcome::Cancelled) return uiText(texts_, "PROV_CANCELLED");
     const bool done = result.outcome == TransferOutcome::Success;
@@ -517,7 +549,11 @@ QString MainWindow::writeSite(const Site& site, const QString& projectFile) {
                       projectFile},
                      &site.model);
     if (done) return {};
-    QString why = FromWindows1251(LinkTextIn(FailedStepText(result.failedStep), texts_)).trimmed();
+    const std::optional<PortOpenFailure> openFailure = port_->openFailure();
+    const LinkText step = result.failedStep.key == LinkKey::PortNotOpened && openFailure
+                              ? PortOpenFailureText(*openFailure)
+                              : FailedStepText(result.failedStep);
+    QString why = FromWindows1251(LinkTextIn(step, texts_)).trimmed();
     if (!result.failedStep.detail.empty())
         why += " (" + QString::fromStdString(result.failedStep.detail) + ")";
     return why;

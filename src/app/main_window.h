@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     // The command table names the handlers below.
@@ -97,6 +98,7 @@ class MainWindow : public QMainWindow {
     void applyLanguage();
     void updateTitle();
     void placeWindow();
+    void fitFrameOnScreen();
     void sizeTreePane();
     void enterPage();
     // The recent files, the working folder and the window's place, kept in
@@ -195,6 +197,7 @@ class MainWindow : public QMainWindow {
     QAction* recentSeparator_ = nullptr;
     bool exiting_ = false;
     bool treePaneSized_ = false;
+    bool frameFitted_ = false;
     bool preferencesProblemTold_ = false;
 };
 

@@ -27,16 +27,17 @@ QString PlacementText(const QRect& placement) {
         .arg(placement.height());
 }
 
-QRect FitOnScreen(const QRect& wanted, bool placed, const QRect& available) {
-    QRect fitted(QPoint(), wanted.size().boundedTo(available.size()));
+QRect FitOnScreen(const QRect& wanted, bool placed, const QRect& available, const QMargins& frame) {
+    const QRect framed = wanted.marginsAdded(frame);
+    QRect fitted(QPoint(), framed.size().boundedTo(available.size()));
     if (!placed) {
         fitted.moveCenter(available.center());
-        return fitted;
+        return fitted.marginsRemoved(frame);
     }
-    const int x = std::clamp(wanted.x(), available.left(), available.right() - fitted.width() + 1);
-    const int y = std::clamp(wanted.y(), available.top(), available.bottom() - fitted.height() + 1);
+    const int x = std::clamp(framed.x(), available.left(), available.right() - fitted.width() + 1);
+    const int y = std::clamp(framed.y(), available.top(), available.bottom() - fitted.height() + 1);
     fitted.moveTopLeft(QPoint(x, y));
-    return fitted;
+    return fitted.marginsRemoved(frame);
 }
 
 } // namespace skarvion

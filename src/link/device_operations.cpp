@@ -76,12 +76,13 @@ class PortSession {
         if (port_.isOpen() || port_.open()) return std::nullopt;
         const std::optional<PortOpenFailure> failure = port_.openFailure();
         const LinkText why = failure ? PortOpenFailureText(*failure) : LinkText{};
-        std::string detail = failure ? BuiltInLinkText(why) : std::string();
-        if (env_.trace) env_.trace->note("the port does not open: " + detail);
+        if (env_.trace) env_.trace->note("the port does not open: " + BuiltInLinkText(why));
         BeginTransfer(mode, env_);
+        // The reason is told here in the user's language; a copy of it in the
+        // built-in words would be told a second time, in the other language.
         if (failure) env_.messages.showMessage(MessageKind::Error, why);
         TransferResult result{TransferOutcome::Failure,
-                              {LinkKey::PortNotOpened, std::nullopt, true, std::move(detail)}};
+                              {LinkKey::PortNotOpened, std::nullopt, true, {}}};
         EndTransfer(mode, result, env_);
         return result;
     }

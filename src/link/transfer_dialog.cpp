@@ -97,7 +97,7 @@ TransferResult TransferDialog::run(Operation operation, LinkPort& port, const QS
     cancelButton_->setEnabled(false);
     hide();
     if (traces_) lastTrace_ = traces_->keep(trace.text(), kind);
-    if (!messages_) tellOutcome(result, port.displayName());
+    if (!messages_ && !unattended_) tellOutcome(result, port.displayName());
     return result;
 }
 
@@ -156,6 +156,7 @@ void TransferDialog::showMessage(MessageKind kind, LinkText text) {
 
 bool TransferDialog::confirm(LinkText question) {
     compareChosen_ = false;
+    if (unattended_) return true;
     if (messages_) return messages_->confirm(question);
     QMessageBox box(QMessageBox::Question, QString(), textOf(question),
                     QMessageBox::Ok | QMessageBox::Cancel, parentWidget() ? parentWidget() : this);

@@ -55,6 +55,11 @@ class TransferDialog : public QDialog,
     QString compareFirstCaption;
     bool compareChosen() const { return compareChosen_; }
 
+    // For a caller that has asked the user before the operation and shows its
+    // outcome itself (a batch of devices): the write's question is taken as
+    // answered and no box tells the outcome; the exchange's progress still shows.
+    void setUnattended(bool unattended) { unattended_ = unattended; }
+
     // ProgressSink
     void setStepProgress(int position) override;
     void setOverallProgress(int position) override;
@@ -96,6 +101,7 @@ class TransferDialog : public QDialog,
     std::optional<TraceStore> traces_;
     QString lastTrace_;
     bool compareChosen_ = false;
+    bool unattended_ = false;
 };
 
 } // namespace skarvion

@@ -38,6 +38,7 @@ class Preferences {
     // its settings tree.
     static inline const QString WindowPlacement = QStringLiteral("WindowPlacement");
     static inline const QString TreePaneWidth = QStringLiteral("TreePaneWidth");
+    static inline const QString WindowMaximized = QStringLiteral("WindowMaximized");
 
     // At most this many recent files are stored ("File1".."File16").
     static constexpr int MaxRecentFiles = 16;

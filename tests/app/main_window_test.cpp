@@ -912,6 +912,22 @@ TEST_F(MainWindowTest, PreferencesThatCannotBeKeptAreToldOnce) {
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
+// A window closed maximised opens maximised again; one closed in its normal
+// state opens so.
+TEST_F(MainWindowTest, TheMaximisedStateIsKept) {
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        {
+            MainWindow window(settings, &dialogs);
+            window.activate();
+            window.setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+            window.close();
+        }
+        MainWindow again(settings, &dialogs);
+        EXPECT_EQ(again.windowState().testFlag(Qt::WindowMaximized), maximised);
+    }
+}
+
 // The journal's database is chosen in the settings; the password is not
 // among the preferences.
 TEST_F(MainWindowTest, TheSettingsChooseTheJournalsDatabase) {

@@ -17,6 +17,7 @@ TEST(WindowPlacementTest, TheWindowEndsUpOnTheScreen) {
         bool placed;
         QRect available;
         QRect fitted;
+        QMargins frame{}; // the window manager's frame around the window
     };
     const QRect small(0, 0, 660, 480);
     const QRect large(0, 0, 1600, 1000);
@@ -35,7 +36,25 @@ TEST(WindowPlacementTest, TheWindowEndsUpOnTheScreen) {
          true,
          {0, 30, 1600, 970},
          {0, 30, 900, 640}},
+        {"the title bar above the screen comes down",
+         {0, 0, 900, 640},
+         true,
+         large,
+         {1, 20, 900, 640},
+         {1, 20, 1, 5}},
+        {"a frame that fills the small screen",
+         {0, 0, 660, 480},
+         true,
+         small,
+         {1, 20, 658, 455},
+         {1, 20, 1, 5}},
+        {"centred with its frame",
+         {0, 0, 900, 640},
+         false,
+         large,
+         {350, 188, 900, 640},
+         {0, 16, 0, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FitOnScreen(c.wanted, c.placed, c.available), c.fitted) << c.what;
+        EXPECT_EQ(FitOnScreen(c.wanted, c.placed, c.available, c.frame), c.fitted) << c.what;
 }

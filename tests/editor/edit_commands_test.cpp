@@ -106,14 +106,16 @@ TEST_F(EditCommandsTest, CutAndPasteGoThroughTheClipboardAndTheFieldsRules) {
     // delivers the focus late, so the test waits for it before selecting.
     ASSERT_TRUE(QTest::qWaitFor([&] { return whole->hasFocus() && whole->hasSelectedText(); }));
     whole->setSelection(0, 1);
-    QTest::qWait(2 * EditCommands::TimerInterval);
+    // The commands follow the selection on their timer, which a loaded
+    // machine runs late.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cut.isEnabled(); }));
     cut.trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "1");
     EXPECT_EQ(whole->text(), "2");
     EXPECT_EQ(model.input(2).RestoreTime, 4);
     whole->setCursorPosition(1);
     QApplication::clipboard()->setText(QStringLiteral("5x"));
-    QTest::qWait(2 * EditCommands::TimerInterval);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paste.isEnabled(); }));
     paste.trigger();
     EXPECT_EQ(whole->text(), "25");
     EXPECT_EQ(whole->cursorPosition(), 1) << "the caret returns to where it was";

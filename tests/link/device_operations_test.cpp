@@ -142,7 +142,8 @@ TEST(DeviceOperations, PortThatCannotOpenIsToldOnceAndNothingIsSent) {
                                           : WriteDevice(model, WorkCode, line, line.environment());
         EXPECT_EQ(result.outcome, TransferOutcome::Failure);
         EXPECT_EQ(result.failedStep.key, "F2_PORT_NOT_OPENED");
-        EXPECT_EQ(result.failedStep.detail, cp1251("Не удается открыть порт fake: нет доступа"));
+        // Only the message tells the reason, in the user's language.
+        EXPECT_EQ(result.failedStep.detail, "");
         ASSERT_EQ(line.messages.size(), 2u);
         EXPECT_EQ(line.messages[0].kind, MessageKind::Error);
         EXPECT_EQ(line.messages[0].key, "PORT_DENIED");

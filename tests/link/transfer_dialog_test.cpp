@@ -9,6 +9,7 @@
 
 #include "model_fixtures.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -101,4 +102,40 @@ TEST_F(TransferDialogTest, CancelStopsAReadAndItsTraceIsKept) {
     QFile trace(dialog.lastTrace());
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly)) << dialog.lastTrace().toStdString();
     EXPECT_TRUE(trace.readAll().contains("cancelled by the user"));
+}
+
+// A batch writes device after device: its caller has asked for each one and
+// lists the outcomes itself, so the dialog neither asks nor tells in a box,
+// whether the write succeeds or the port does not open.
+TEST(UnattendedTransferTest, WritesWithoutAQuestionOrAnOutcomeBox) {
+    QTemporaryDir dir;
+    SimulatedDevice simulator(SKARVION_SIM_PATH, dir.filePath("device.state"));
+    const struct {
+        const char* name;
+        QString port;
+        TransferOutcome outcome;
+    } cases[] = {
+        {"written", simulator.terminal(), TransferOutcome::Success},
+        {"port does not open", dir.filePath("no-such-tty"), TransferOutcome::Failure},
+    };
+    LanguageTexts texts;
+    TransferDialog dialog(texts);
+    dialog.setUnattended(true);
+    int boxes = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == &dialog) return;
+        ++boxes;
+        box->close();
+    });
+    watch.start(50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes = 0;
+        SerialPortDriver port;
+        port.setPortName(c.port.toStdString());
+        EXPECT_EQ(dialog.write(StartupModel(), WorkCode, port).outcome, c.outcome);
+        EXPECT_EQ(boxes, 0);
+    }
 }

@@ -36,7 +36,7 @@ TEST(ComposeTransferReport, OneBoxForEveryMessageOfAnOperation) {
         {"a port that does not open: its reason once",
          {{MessageKind::Error, "Cannot open serial port ttyUSB0: permission denied"},
           {MessageKind::Plain, "Writing - failed"}},
-         failedAt("F2_PORT_NOT_OPENED", "Cannot open serial port ttyUSB0: permission denied"),
+         failedAt("F2_PORT_NOT_OPENED"),
          MessageKind::Error,
          "ttyUSB0: Cannot open serial port ttyUSB0: permission denied\nWriting - failed\n\n"
          "Check the port in Settings"},
