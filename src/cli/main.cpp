@@ -114,7 +114,7 @@ int runCommand(QStringList arguments) {
 
 // The run's language comes first, so that every message of the run is in it,
 // also one about the arguments. A language file that cannot be used stops the
-// run: bad input, and for the journal's listing a failure, as it always was.
+// run: bad input, and for the journal a failure, as its listing always gave.
 int startRun(const QStringList& arguments) {
     const auto language = LanguageArgument(arguments);
     // A name that is not text is told as such, in the built-in texts.
