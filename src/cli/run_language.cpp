@@ -1,6 +1,7 @@
 #include "cli/run_language.h"
 
 #include "locale/ini_file.h"
+#include "model/windows1251.h"
 #include "project/input_file.h"
 
 namespace skarvion::cli {
@@ -24,6 +25,14 @@ const QCommandLineOption LanguageOption("language", "Texts from a language file.
 
 const LanguageTexts& RunTexts() {
     return runTexts();
+}
+
+QString RunText(std::string_view key, int arguments) {
+    const QString text = uiText(RunTexts(), key);
+    for (int n = 1; n <= arguments; ++n)
+        if (!text.contains('%' + QString::number(n)))
+            return FromWindows1251(LanguageTexts::builtInText(key));
+    return text;
 }
 
 std::optional<QString> LanguageArgument(const QStringList& arguments) {

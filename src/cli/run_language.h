@@ -31,11 +31,16 @@ std::optional<QString> LanguageArgument(const QStringList& arguments);
 // read, is not text or holds no language texts fails and changes nothing.
 Status UseLanguageFile(const QString& path);
 
+// The text of a key in the language of this run, when it has a place for
+// each of `arguments` (%1..%n); the built-in text otherwise, so that no file
+// or option name is lost to a translation that left it out.
+QString RunText(std::string_view key, int arguments);
+
 // The text of a key in the language of this run, with the arguments in
 // place of %1..%n.
 template <typename... Arguments>
 QString CliText(std::string_view key, const Arguments&... arguments) {
-    const QString text = uiText(RunTexts(), key);
+    const QString text = RunText(key, int(sizeof...(Arguments)));
     if constexpr (sizeof...(Arguments) == 0)
         return text;
     else

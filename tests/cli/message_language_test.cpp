@@ -36,8 +36,9 @@ QString withoutCommandLineWords(QString text, const QStringList& typed = {}) {
         QRegularExpression(QStringLiteral("(?<![\\w-])--?[A-Za-z][\\w-]*")),
         QRegularExpression(QStringLiteral("\\S*[./]\\S*")),
         QRegularExpression(QStringLiteral("\\b[A-Z][A-Z0-9_]+\\b")),
-        QRegularExpression(QStringLiteral("\\b(new|export|import|image|verify|summary|diff|report|"
-                                          "ports|read|write|journal|show|provision|help|on|off)\\b")),
+        QRegularExpression(
+            QStringLiteral("\\b(new|export|import|image|verify|summary|diff|report|"
+                           "ports|read|write|journal|show|provision|help|on|off)\\b")),
     };
     for (const QRegularExpression& pattern : kept)
         text.remove(pattern);
@@ -90,8 +91,9 @@ TEST_F(CliMessageLanguage, EveryMessageIsInTheLanguageOfTheRun) {
         const QString russian = QString::fromUtf8(builtIn.err).trimmed();
         ASSERT_FALSE(russian.isEmpty());
         EXPECT_FALSE(RussianTexts({russian}).isEmpty()) << russian.toStdString();
-        EXPECT_EQ(EnglishWords({withoutCommandLineWords(russian, arguments)}).join(", ").toStdString(),
-                  "");
+        EXPECT_EQ(
+            EnglishWords({withoutCommandLineWords(russian, arguments)}).join(", ").toStdString(),
+            "");
         EXPECT_EQ(RussianTexts({QString::fromUtf8(english.err)}).join(", ").toStdString(), "");
         EXPECT_FALSE(english.err.isEmpty());
         EXPECT_FALSE(cli.exists("fresh.SK2050"));
@@ -104,8 +106,8 @@ TEST_F(CliMessageLanguage, TheHelpIsInTheLanguageOfTheRun) {
     for (const QStringList& arguments : {QStringList{"help"}, QStringList{}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CliRun builtIn = cli.run(arguments);
-        const CliRun english = cli.run(InEnglish(arguments.isEmpty() ? QStringList{"help"}
-                                                                     : arguments));
+        const CliRun english =
+            cli.run(InEnglish(arguments.isEmpty() ? QStringList{"help"} : arguments));
         EXPECT_EQ(builtIn.exitCode, arguments.isEmpty() ? 2 : 0);
         const QStringList russianLines = QString::fromUtf8(builtIn.out).split('\n');
         EXPECT_FALSE(RussianTexts(russianLines).isEmpty());
@@ -143,5 +145,27 @@ TEST_F(CliMessageLanguage, TheLanguageFileIsReadFirst) {
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.err.contains(".ini: ")) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// A translation whose text leaves out a place for a name would lose the file
+// or the command the message is about: the built-in text stands in for it.
+TEST_F(CliMessageLanguage, ATranslationWithoutPlaceForANameGivesWayToTheBuiltInText) {
+    cli.write("partial.ini",
+              "[Main]\nName=Partial\n[Language]\nCLI_OUTPUT_MISSING=No output given\n"
+              "CLI_UNKNOWN_COMMAND=No command %1\n");
+    const struct {
+        QStringList arguments;
+        QByteArray err;
+    } cases[] = {
+        {{"new", "--language", "partial.ini"},
+         "skarvion-cli: new: не указан выходной файл (-o FILE)\n"},
+        {{"frobnicate", "--language", "partial.ini"}, "skarvion-cli: No command frobnicate\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = cli.run(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.toStdString(), c.err.toStdString());
     }
 }
