@@ -31,7 +31,8 @@ int commandReport(const QStringList& arguments);
 int commandProvision(const QStringList& arguments);
 
 // The commands that paint (report; provision with its reports) run in a GUI
-// application that this creates in place of the usual one.
-int runPaintingProgram(int argc, char* argv[], CommandFunction command);
+// application that this creates in place of the usual one; `run` takes the
+// whole command line after the program name.
+int runPaintingProgram(int argc, char* argv[], CommandFunction run);
 
 } // namespace skarvion::cli

@@ -1,10 +1,8 @@
 #include "cli/cli_support.h"
 
 #include "locale/failure_message.h"
-#include "locale/ini_file.h"
 #include "project/atomic_save.h"
 #include "project/field_assignment.h"
-#include "project/input_file.h"
 #include "project/project_file.h"
 
 #include <QFileInfo>
@@ -30,8 +28,8 @@ bool rejectRepeatedOptions(const QCommandLineParser& parser, const QString& comm
     for (const QString& name : names) {
         if (name == SetOption.names().first()) continue;
         if (names.count(name) > 1 || parser.values(name).size() > 1) {
-            fail(ExitBadInput, QString("%1: option %2%3 is given more than once")
-                                   .arg(command, name.size() == 1 ? "-" : "--", name));
+            fail(ExitBadInput,
+                 CliText("CLI_OPTION_REPEATED", command, (name.size() == 1 ? "-" : "--") + name));
             return false;
         }
     }
@@ -52,17 +50,29 @@ bool rejectOutputOverInput(const QCommandLineParser& parser, const QString& comm
     if (names.contains("language")) inputs.append(parser.value("language"));
     for (const QString& input : inputs) {
         if (output == StandardOutputName || !sameFile(output, input)) continue;
-        fail(ExitBadInput,
-             QString("%1: the output %2 is also an input of the command").arg(command, output));
+        fail(ExitBadInput, CliText("CLI_OUTPUT_IS_INPUT", command, output));
         return false;
     }
     return true;
 }
 
-// A language file is text: single-byte or UTF-8, or UTF-16 with its byte-order
-// mark, where NUL bytes belong to the characters.
-bool isText(const QByteArray& bytes) {
-    return bytes.startsWith("\xFF\xFE") || !bytes.contains('\0');
+// The quoted name in a parser error of Qt ("Missing value after '--port'.").
+QString quotedName(const QString& error) {
+    return error.section('\'', 1, 1);
+}
+
+// The parser's error in the language of the run. Qt words it in English
+// only, so the kinds it has are told with texts of their own.
+QString parserError(const QCommandLineParser& parser, const QString& command) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1) return CliText("CLI_UNKNOWN_OPTION", command, unknown.first());
+    if (unknown.size() > 1) return CliText("CLI_UNKNOWN_OPTIONS", command, unknown.join(", "));
+    const QString error = parser.errorText();
+    if (error.startsWith("Missing value after"))
+        return CliText("CLI_MISSING_VALUE", command, quotedName(error));
+    if (error.startsWith("Unexpected value after"))
+        return CliText("CLI_UNEXPECTED_VALUE", command, quotedName(error));
+    return command + ": " + error;
 }
 
 } // namespace
@@ -75,7 +85,7 @@ int fail(int code, const QString& message) {
 }
 
 QString failureText(const Failure& failure) {
-    const LanguageTexts texts;
+    const LanguageTexts& texts = RunTexts();
     QString message = FailureMessage(failure, texts);
     // A language text without a place for the file name gets it in front.
     const bool namesSubject = failure.key.empty() || uiText(texts, failure.key).contains("%s");
@@ -93,20 +103,20 @@ int failLoading(const LoadFailure& failure) {
 }
 
 void warn(const QString& message) {
-    std::fprintf(stderr, "skarvion-cli: warning: %s\n", oneLine(message).toUtf8().constData());
+    std::fprintf(stderr, "skarvion-cli: %s\n",
+                 oneLine(CliText("CLI_WARNING", message)).toUtf8().constData());
 }
 
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, int positional) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(LanguageOption); // read before the command runs, see UseLanguageFile
     if (!parser.parse(QStringList{"skarvion-cli " + command} + arguments)) {
-        fail(ExitBadInput, command + ": " + parser.errorText());
+        fail(ExitBadInput, parserError(parser, command));
         return false;
     }
     if (parser.positionalArguments().size() != positional) {
-        fail(ExitBadInput, QString("%1: expected %2 file argument(s), see 'skarvion-cli help'")
-                               .arg(command)
-                               .arg(positional));
+        fail(ExitBadInput, CliText("CLI_ARGUMENT_COUNT", command, QString::number(positional)));
         return false;
     }
     return rejectRepeatedOptions(parser, command) && rejectOutputOverInput(parser, command);
@@ -117,8 +127,7 @@ bool applySetOptions(const QCommandLineParser& parser, const QString& command,
     for (const QString& assignment : parser.values(SetOption)) {
         const qsizetype equals = assignment.indexOf('=');
         if (equals < 0) {
-            fail(ExitBadInput,
-                 QString("%1: --set %2: expected PATH=VALUE").arg(command, assignment));
+            fail(ExitBadInput, CliText("CLI_SET_NOT_ASSIGNMENT", command, assignment));
             return false;
         }
         const QString path = assignment.left(equals);
@@ -128,29 +137,14 @@ bool applySetOptions(const QCommandLineParser& parser, const QString& command,
             const Failure& failure = set.failure();
             fail(ExitBadInput, QString("%1: --set %2: %3")
                                    .arg(command, failure.field.isEmpty() ? path : failure.field,
-                                        FailureReason(failure, LanguageTexts())));
+                                        FailureReason(failure, RunTexts())));
             return false;
         }
         for (const JsonWarning& warning : warnings)
             warn(QString("--set %1: %2")
-                     .arg(warning.path, KeyedTextIn(warning.message, LanguageTexts())));
+                     .arg(warning.path, KeyedTextIn(warning.message, RunTexts())));
     }
     return true;
-}
-
-Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,
-                           LanguageTexts& texts) {
-    if (!parser.isSet(option)) return {};
-    const QString path = parser.value(option);
-    const auto bytes = ReadInputFile(path, {IniFile::MaxFileSize, "FILE_ERR_TOO_LARGE_LANGUAGE"});
-    if (!bytes.ok()) return static_cast<const Failure&>(bytes.failure());
-    if (!isText(*bytes)) return Failure{{}, path, {}, "is not a text file"};
-    const IniFile file =
-        IniFile::fromBytes(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (!file.hasSection("Language") && !file.hasSection("Menu"))
-        return Failure{{}, path, {}, "holds no language texts (no [Language] or [Menu] section)"};
-    texts.applyLanguageProfile(file, QString());
-    return {};
 }
 
 Status writeOutput(const QString& output, const QByteArray& bytes) {

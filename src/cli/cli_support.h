@@ -1,14 +1,13 @@
 #pragma once
 
 // What the commands of skarvion-cli share: exit codes, one-line errors,
-// argument parsing, the language option, and writing results to a file or to
-// standard output.
+// argument parsing, and writing results to a file or to standard output.
 
-#include "locale/language_texts.h"
 #include "model/configuration_model.h"
 #include "model/result.h"
 #include "project/configuration_loading.h"
 
+#include "cli/run_language.h"
 #include "cli/standard_output.h"
 
 #include <QByteArray>
@@ -26,7 +25,7 @@ inline constexpr const char* StandardOutputName = "-";
 // Prints "skarvion-cli: message" on standard error and returns `code`.
 int fail(int code, const QString& message);
 
-// The failure in the built-in texts, naming its file.
+// The failure in the language of the run, naming its file.
 QString failureText(const Failure& failure);
 
 // Prints the failure (failureText) and returns `code`.
@@ -36,13 +35,15 @@ int fail(int code, const Failure& failure);
 // for it: bad input for JSON that cannot be taken, a failure otherwise.
 int failLoading(const LoadFailure& failure);
 
-// Prints "skarvion-cli: warning: message" on standard error.
+// Prints "skarvion-cli: warning: message" on standard error (the word in the
+// language of the run).
 void warn(const QString& message);
 
 // Parses a command's arguments; on a usage error prints it and returns false.
 // `positional` is the number of file arguments the command takes. An option
 // given twice (other than --set) is a usage error, and so is an output (-o) that names one of
-// the command's inputs (its file arguments and --language).
+// the command's inputs (its file arguments and --language). Every command
+// takes --language (LanguageOption), which the run has read already.
 bool parseCommandLine(QCommandLineParser& parser, const QString& command,
                       const QStringList& arguments, int positional);
 
@@ -54,11 +55,6 @@ extern const QCommandLineOption SetOption;
 // no field is told naming the path, and the result is false.
 bool applySetOptions(const QCommandLineParser& parser, const QString& command,
                      ConfigurationModel& model);
-
-// Reads the language file the option names, if it is given, into the texts.
-// A file that cannot be read, is not text or holds no language texts fails.
-Status applyLanguageOption(const QCommandLineParser& parser, const QCommandLineOption& option,
-                           LanguageTexts& texts);
 
 // Writes bytes to the output the user named: standard output for "-" (whose
 // failure is told when the run ends, see finishStandardOutput), else the

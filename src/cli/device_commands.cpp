@@ -31,12 +31,11 @@ namespace {
 const QCommandLineOption PortOption("port", "Serial port name or device path.", "port");
 const QCommandLineOption OutputOption({"o", "output"}, "Output project file.", "file");
 const QCommandLineOption YesOption("yes", "Write without asking.");
-const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 const QCommandLineOption NoVerifyOption("no-verify", "Do not read the device back after a write.");
 
 bool requirePort(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(PortOption) && !parser.value(PortOption).isEmpty()) return true;
-    fail(ExitBadInput, command + ": the serial port is missing (--port PORT)");
+    fail(ExitBadInput, CliText("CLI_PORT_MISSING", command));
     return false;
 }
 
@@ -73,7 +72,7 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
         std::fprintf(stderr, "%s\n", view.closingText().toUtf8().constData());
         return ExitSuccess;
     case TransferOutcome::Cancelled:
-        return fail(ExitFailed, command + ": cancelled, nothing was sent");
+        return fail(ExitFailed, CliText("CLI_TRANSFER_CANCELLED", command));
     case TransferOutcome::Failure:
         break;
     }
@@ -83,7 +82,7 @@ int reportTransfer(const TransferResult& result, const QString& command, const Q
 bool TerminalTransfer::saveTrace() const {
     if (!trace) return true;
     const Status saved = SaveAtomically(traceFile, QByteArray::fromStdString(trace->text()));
-    if (!saved.ok()) fail(ExitFailed, traceFile + ": the trace could not be written");
+    if (!saved.ok()) fail(ExitFailed, CliText("CLI_TRACE_NOT_WRITTEN", traceFile));
     return saved.ok();
 }
 
@@ -114,7 +113,6 @@ int commandRead(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(PortOption);
     parser.addOption(OutputOption);
-    parser.addOption(LanguageOption);
     parser.addOption(JournalOption);
     parser.addOption(TraceOption);
     if (!parseCommandLine(parser, "read", arguments, 0) || !requirePort(parser, "read"))
@@ -122,10 +120,7 @@ int commandRead(const QStringList& arguments) {
     const auto journaled = journalWanted(parser, "read");
     if (!journaled) return ExitBadInput;
     if (!parser.isSet(OutputOption))
-        return fail(ExitBadInput, "read: the output file is missing (-o FILE)");
-    LanguageTexts texts;
-    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitBadInput, applied.failure());
+        return fail(ExitBadInput, CliText("CLI_OUTPUT_MISSING", "read"));
     // What can be known before the device is touched is checked first, so
     // that a read is not done for nothing.
     const QString output = parser.value(OutputOption);
@@ -134,7 +129,7 @@ int commandRead(const QStringList& arguments) {
             return fail(ExitFailed, usable.failure());
     }
 
-    const auto model = readDevice(parser.value(PortOption), texts, *journaled, output,
+    const auto model = readDevice(parser.value(PortOption), RunTexts(), *journaled, output,
                                   StartupModel(), traceFileOf(parser));
     if (!model) return ExitFailed;
     return saveProject(output, *model);
@@ -171,7 +166,6 @@ int commandWrite(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(PortOption);
     parser.addOption(YesOption);
-    parser.addOption(LanguageOption);
     parser.addOption(JournalOption);
     parser.addOption(NoVerifyOption);
     parser.addOption(TraceOption);
@@ -180,9 +174,7 @@ int commandWrite(const QStringList& arguments) {
         return ExitBadInput;
     const auto journaled = journalWanted(parser, "write");
     if (!journaled) return ExitBadInput;
-    LanguageTexts texts;
-    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitBadInput, applied.failure());
+    const LanguageTexts& texts = RunTexts();
     auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
     if (!applySetOptions(parser, "write", *loaded)) return ExitBadInput;

@@ -16,7 +16,6 @@ namespace {
 
 const QCommandLineOption LabelsOption("labels", "Name each field as the window does.");
 const QCommandLineOption PortOption("port", "Compare with the device on this serial port.", "port");
-const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 
 // Each line names the field by its JSON path or, with --labels, as the window does.
 QByteArray differenceLines(const std::vector<FieldChange>& changes, bool labels,
@@ -35,13 +34,13 @@ QByteArray differenceLines(const std::vector<FieldChange>& changes, bool labels,
 // Exit 0 when equal, 1 when they differ, 2 when a file or the device cannot be
 // read, as diff does, so that trouble is never taken for a difference.
 int commandDiff(const QStringList& arguments) {
-    const QList<QCommandLineOption> options{LabelsOption, PortOption, LanguageOption, JournalOption,
-                                            TraceOption};
+    const QList<QCommandLineOption> options{LabelsOption, PortOption, JournalOption, TraceOption};
     QCommandLineParser parser;
     parser.addOptions(options);
     // With --port the device stands in for the second file.
     QCommandLineParser probe;
     probe.addOptions(options);
+    probe.addOption(LanguageOption);
     probe.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const bool fromDevice =
         probe.parse(QStringList{"skarvion-cli diff"} + arguments) && probe.isSet(PortOption);
@@ -49,13 +48,10 @@ int commandDiff(const QStringList& arguments) {
     const auto journaled = journalWanted(parser, "diff");
     if (!journaled) return ExitBadInput;
     if (fromDevice && parser.value(PortOption).isEmpty())
-        return fail(ExitBadInput, "diff: the serial port is missing (--port PORT)");
+        return fail(ExitBadInput, CliText("CLI_PORT_MISSING", "diff"));
     if (!fromDevice && parser.isSet(TraceOption))
-        return fail(ExitBadInput, "diff: --trace traces a device read; give --port PORT");
-
-    LanguageTexts texts;
-    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitBadInput, applied.failure());
+        return fail(ExitBadInput, CliText("CLI_TRACE_WITHOUT_PORT", "diff"));
+    const LanguageTexts& texts = RunTexts();
 
     const QStringList files = parser.positionalArguments();
     const auto a = LoadConfiguration(files[0]);

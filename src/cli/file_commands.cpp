@@ -40,7 +40,7 @@ int writeResult(const QCommandLineParser& parser, const QByteArray& bytes) {
 
 bool requireOutput(const QCommandLineParser& parser, const QString& command) {
     if (parser.isSet(OutputOption)) return true;
-    fail(ExitBadInput, command + ": the output file is missing (-o FILE)");
+    fail(ExitBadInput, CliText("CLI_OUTPUT_MISSING", command));
     return false;
 }
 
@@ -76,7 +76,7 @@ int commandImport(const QStringList& arguments) {
     if (!parseCommandLine(parser, "import", arguments, 1) || !requireOutput(parser, "import"))
         return ExitBadInput;
     const QString input = parser.positionalArguments().first();
-    if (!IsJsonFileName(input)) return fail(ExitBadInput, input + ": import reads a .json file");
+    if (!IsJsonFileName(input)) return fail(ExitBadInput, CliText("CLI_IMPORT_NOT_JSON", input));
     std::vector<JsonWarning> warnings;
     auto loaded = LoadConfiguration(input, ConfigurationFileKind::Json, &warnings);
     if (!loaded.ok()) return failLoading(loaded.failure());
@@ -89,7 +89,7 @@ int commandImport(const QStringList& arguments) {
     const std::vector<JsonWarning> contradictions = ConsistencyWarnings(*loaded);
     warnings.insert(warnings.end(), contradictions.begin(), contradictions.end());
     for (const JsonWarning& warning : warnings)
-        warn(input + ": " + warning.path + ": " + KeyedTextIn(warning.message, LanguageTexts()));
+        warn(input + ": " + warning.path + ": " + KeyedTextIn(warning.message, RunTexts()));
     return saveProject(parser.value(OutputOption), *loaded);
 }
 

@@ -31,7 +31,6 @@ const QCommandLineOption SinceOption("since", "Entries from this date (YYYY-MM-D
 const QCommandLineOption UntilOption("until", "Entries up to this date (YYYY-MM-DD).", "date");
 const QCommandLineOption JsonOption("json", "The entries as a JSON array.");
 const QCommandLineOption OutputOption({"o", "output"}, "Output project or JSON file.", "file");
-const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 
 enum class DateEdge { Start, End };
 
@@ -52,9 +51,7 @@ bool readDate(const QCommandLineParser& parser, const QCommandLineOption& option
     const QString text = parser.value(option);
     date = parseDate(text, edge);
     if (date) return true;
-    fail(ExitBadInput, QString("journal: --%1: '%2' is not a date (YYYY-MM-DD or "
-                               "YYYY-MM-DDTHH:MM:SS)")
-                           .arg(option.names().first(), text));
+    fail(ExitBadInput, CliText("CLI_JOURNAL_NOT_A_DATE", "journal", option.names().first(), text));
     return false;
 }
 
@@ -63,7 +60,7 @@ std::optional<JournalFilter> readFilter(const QCommandLineParser& parser) {
     if (parser.isSet(ObjectOption)) {
         const QString object = parser.value(ObjectOption).trimmed();
         if (object.isEmpty()) {
-            fail(ExitBadInput, "journal: --object: the object number is empty");
+            fail(ExitBadInput, CliText("CLI_JOURNAL_OBJECT_EMPTY", "journal"));
             return std::nullopt;
         }
         filter.object = object;
@@ -72,22 +69,15 @@ std::optional<JournalFilter> readFilter(const QCommandLineParser& parser) {
         !readDate(parser, UntilOption, DateEdge::End, filter.until))
         return std::nullopt;
     if (filter.since && filter.until && *filter.since > *filter.until) {
-        fail(ExitBadInput, "journal: --since is after --until");
+        fail(ExitBadInput, CliText("CLI_JOURNAL_SINCE_AFTER_UNTIL", "journal"));
         return std::nullopt;
     }
     return filter;
 }
 
-std::optional<QString> applyLanguage(const QCommandLineParser& parser, LanguageTexts& texts) {
-    if (!parser.isSet(LanguageOption)) return std::nullopt;
-    const QString path = parser.value(LanguageOption);
-    if (!QFileInfo(path).isFile()) return path + ": no such language file";
-    texts.applyLanguageFile(path, QString());
-    return std::nullopt;
-}
-
 int journalFailure(const Journal& journal, const JournalResult& result, const QString& command) {
-    return fail(ExitFailed, command + ": " + JournalProblemText(result, journal.location(), {}));
+    return fail(ExitFailed,
+                command + ": " + JournalProblemText(result, journal.location(), RunTexts()));
 }
 
 QString resultText(const JournalEntry& entry, const LanguageTexts& texts) {
@@ -122,19 +112,17 @@ QByteArray listingText(const std::vector<JournalEntry>& entries, const LanguageT
 
 int listEntries(const QStringList& arguments) {
     QCommandLineParser parser;
-    for (const auto& option : {ObjectOption, SinceOption, UntilOption, JsonOption, LanguageOption})
+    for (const auto& option : {ObjectOption, SinceOption, UntilOption, JsonOption})
         parser.addOption(option);
     if (!parseCommandLine(parser, "journal", arguments, 0)) return ExitBadInput;
     const auto filter = readFilter(parser);
     if (!filter) return ExitBadInput;
-    LanguageTexts texts;
-    if (const auto error = applyLanguage(parser, texts)) return fail(ExitFailed, *error);
 
     Journal journal(programJournalSettings(), terminalPasswordPrompt());
     const JournalListing listing = journal.list(*filter);
     if (!listing.result.ok()) return journalFailure(journal, listing.result, "journal");
     printOut(parser.isSet(JsonOption) ? JournalEntriesToJson(listing.entries)
-                                      : listingText(listing.entries, texts));
+                                      : listingText(listing.entries, RunTexts()));
     return ExitSuccess;
 }
 
@@ -146,17 +134,19 @@ int showEntry(const QStringList& arguments) {
     const QString idText = parser.positionalArguments().first();
     const qint64 id = idText.toLongLong(&number);
     if (!number || id <= 0)
-        return fail(ExitBadInput, "journal show: '" + idText + "' is not an entry number");
+        return fail(ExitBadInput, CliText("CLI_JOURNAL_NOT_AN_ENTRY", "journal show", idText));
 
     Journal journal(programJournalSettings(), terminalPasswordPrompt());
     const JournalEntryRead read = journal.entry(id);
     if (!read.result.ok()) return journalFailure(journal, read.result, "journal show");
-    if (!read.entry) return fail(ExitFailed, QString("journal show: there is no entry %1").arg(id));
+    if (!read.entry)
+        return fail(ExitFailed,
+                    CliText("CLI_JOURNAL_NO_ENTRY", "journal show", QString::number(id)));
     const auto restored = RestoreConfiguration(*read.entry);
     if (!restored.ok()) {
-        return fail(ExitFailed, QString("journal show: entry %1: %2")
-                                    .arg(id)
-                                    .arg(FailureMessage(restored.failure(), LanguageTexts())));
+        return fail(ExitFailed,
+                    CliText("CLI_JOURNAL_ENTRY_UNUSABLE", "journal show", QString::number(id),
+                            FailureMessage(restored.failure(), RunTexts())));
     }
 
     const QString output = parser.value(OutputOption);
@@ -180,7 +170,7 @@ std::optional<bool> journalWanted(const QCommandLineParser& parser, const QStrin
     const QString value = parser.value(JournalOption);
     if (value == "on") return true;
     if (value == "off") return false;
-    fail(ExitBadInput, command + ": --journal takes on or off, not '" + value + "'");
+    fail(ExitBadInput, CliText("CLI_JOURNAL_ON_OR_OFF", command, value));
     return std::nullopt;
 }
 
@@ -191,7 +181,7 @@ JournalSettings programJournalSettings() {
 
 JournalPasswordPrompt terminalPasswordPrompt() {
     return [](const JournalSettings& settings) -> std::optional<QString> {
-        return ReadHiddenLine(uiText(LanguageTexts(), "JOURNAL_PASSWORD")
+        return ReadHiddenLine(uiText(RunTexts(), "JOURNAL_PASSWORD")
                                   .replace("%s", settings.user + '@' + settings.host));
     };
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -44,14 +45,23 @@ const CliCommand commandTable[] = {
 };
 
 void printHelp() {
-    QByteArray help = "Usage: skarvion-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
+    QString help = CliText("CLI_HELP_USAGE") + "\n\n" + CliText("CLI_HELP_COMMANDS") + '\n';
     for (const CliCommand& command : Commands())
-        help += QString("  %1 %2\n").arg(command.name, -8).arg(command.usage).toUtf8();
-    help += "\nFILE arguments ending in .json are JSON configurations, others project files;\n"
-            "-o - writes to standard output.\n"
-            "Exit codes: 0 success, 1 the operation failed, 2 bad usage or bad input.\n";
-    printOut(help);
+        help += QString("  %1 %2\n").arg(command.name, -8).arg(command.usage);
+    help += '\n';
+    for (const char* key :
+         {"CLI_HELP_FILES", "CLI_HELP_STANDARD_OUTPUT", "CLI_HELP_LANGUAGE", "CLI_HELP_EXIT_CODES"})
+        help += CliText(key) + '\n';
+    printOut(help.toUtf8());
 }
+
+// The first argument that is not text: its position and its bytes as
+// escaped() shows them.
+struct ArgumentNotText {
+    int position = 0;
+    QString shown;
+};
+std::optional<ArgumentNotText> argumentNotText;
 
 #ifdef Q_OS_UNIX
 // The argument with every byte outside ASCII written as \xNN.
@@ -68,24 +78,26 @@ QString escaped(const QByteArray& argument) {
 // The arguments reach the program as bytes, and file names go back to the
 // system as the UTF-8 of their text; an argument that is not UTF-8 would name
 // another file, so it is refused. (Windows hands over the text itself.)
-bool argumentsAreText(int argc, char* argv[]) {
+std::optional<ArgumentNotText> findArgumentNotText(int argc, char* argv[]) {
 #ifdef Q_OS_UNIX
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
-        if (QString::fromLocal8Bit(raw).toLocal8Bit() == raw) continue;
-        fail(ExitBadInput, QString("argument %1 (%2) is not UTF-8 text; a file name must be")
-                               .arg(i)
-                               .arg(escaped(raw)));
-        return false;
+        if (QString::fromLocal8Bit(raw).toLocal8Bit() != raw)
+            return ArgumentNotText{i, escaped(raw)};
     }
 #else
     Q_UNUSED(argc);
     Q_UNUSED(argv);
 #endif
-    return true;
+    return std::nullopt;
 }
 
 int runCommand(QStringList arguments) {
+    if (argumentNotText) {
+        return fail(ExitBadInput,
+                    CliText("CLI_ARGUMENT_NOT_UTF8", QString::number(argumentNotText->position),
+                            argumentNotText->shown));
+    }
     if (arguments.isEmpty() || arguments.first() == "help" || arguments.first() == "--help" ||
         arguments.first() == "-h") {
         printHelp();
@@ -94,10 +106,23 @@ int runCommand(QStringList arguments) {
     const QString name = arguments.takeFirst();
     for (const CliCommand& command : Commands()) {
         if (name != command.name) continue;
-        if (!command.run) return fail(ExitBadInput, name + ": this command is not available yet");
+        if (!command.run) return fail(ExitBadInput, CliText("CLI_COMMAND_NOT_AVAILABLE", name));
         return command.run(arguments);
     }
-    return fail(ExitBadInput, "unknown command '" + name + "', see 'skarvion-cli help'");
+    return fail(ExitBadInput, CliText("CLI_UNKNOWN_COMMAND", name));
+}
+
+// The run's language comes first, so that every message of the run is in it,
+// also one about the arguments. A language file that cannot be used stops the
+// run: bad input, and for the journal a failure, as its listing always gave.
+int startRun(const QStringList& arguments) {
+    const auto language = LanguageArgument(arguments);
+    // A name that is not text is told as such, in the built-in texts.
+    if (language && !language->contains(QChar::ReplacementCharacter)) {
+        if (const Status used = UseLanguageFile(*language); !used.ok())
+            return fail(arguments.first() == "journal" ? ExitFailed : ExitBadInput, used.failure());
+    }
+    return runCommand(arguments);
 }
 
 } // namespace
@@ -118,11 +143,11 @@ int main(int argc, char* argv[]) {
     SetConsoleOutputCP(CP_UTF8);
 #endif
     keepRunningWhenTheReaderQuits();
-    if (!argumentsAreText(argc, argv)) return ExitBadInput;
-    if (argc > 1 && std::strcmp(argv[1], "report") == 0)
-        return finishStandardOutput(runPaintingProgram(argc, argv, commandReport));
-    if (argc > 1 && std::strcmp(argv[1], "provision") == 0)
-        return finishStandardOutput(runPaintingProgram(argc, argv, commandProvision));
+    argumentNotText = findArgumentNotText(argc, argv);
+    // The commands that paint start their own application and run from there.
+    if (!argumentNotText && argc > 1 &&
+        (std::strcmp(argv[1], "report") == 0 || std::strcmp(argv[1], "provision") == 0))
+        return finishStandardOutput(runPaintingProgram(argc, argv, startRun));
     QCoreApplication app(argc, argv);
-    return finishStandardOutput(runCommand(app.arguments().mid(1)));
+    return finishStandardOutput(startRun(app.arguments().mid(1)));
 }

@@ -41,7 +41,6 @@ const QCommandLineOption OutputOption({"o", "output"}, "Folder for the rows' pro
                                       "folder");
 const QCommandLineOption ReportsOption("reports", "Folder for the rows' PDF reports.", "folder");
 const QCommandLineOption YesOption("yes", "Go on to the next device without waiting for Enter.");
-const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 
 // What the batch runs with, all checked before the first device.
 struct Batch {
@@ -51,7 +50,6 @@ struct Batch {
     bool assumeYes = false;
     bool journaled = true;
     QString traceFile;
-    LanguageTexts texts;
     std::vector<Site> sites;
 
     QString projectFile(const Site& site) const {
@@ -62,9 +60,17 @@ struct Batch {
     }
 };
 
+// The row as the output and the trace name it: "row 2 Office", "row 3".
 QString rowLabel(const Site& site) {
     const QString row = QString("row %1").arg(site.row);
     return site.name == QString::number(site.row) ? row : row + ' ' + site.name;
+}
+
+// The row as the messages name it, in the language of the run.
+QString rowText(const Site& site) {
+    const QString number = QString::number(site.row);
+    return site.name == number ? CliText("CLI_ROW", number)
+                               : CliText("CLI_ROW_NAMED", number, site.name);
 }
 
 void tell(const QString& text) {
@@ -84,7 +90,7 @@ std::optional<QString> readAnswer() {
 // Waits until the installer has connected the row's device; false to stop.
 bool waitForDevice(const Batch& batch, const Site& site) {
     if (batch.assumeYes) return true;
-    tell(QString("%1: connect the device and press Enter (Ctrl+C stops) ").arg(rowLabel(site)));
+    tell(CliText("CLI_PROVISION_CONNECT", rowText(site)) + ' ');
     return readAnswer().has_value();
 }
 
@@ -92,9 +98,9 @@ bool waitForDevice(const Batch& batch, const Site& site) {
 // stays failed and the batch goes on.
 AfterFailure askAfterFailure(const Batch& batch, const Site& site, const QString& failure) {
     if (batch.assumeYes) return AfterFailure::KeepFailed;
-    fail(ExitFailed, rowLabel(site) + ": " + failure);
+    fail(ExitFailed, rowText(site) + ": " + failure);
     for (;;) {
-        tell(QString("%1 failed: r retries, s skips it, q stops [r/s/q] ").arg(rowLabel(site)));
+        tell(CliText("CLI_PROVISION_RETRY", rowText(site)) + ' ');
         const auto answer = readAnswer();
         if (!answer || *answer == "q") return AfterFailure::Stop;
         if (*answer == "r" || answer->isEmpty()) return AfterFailure::Retry;
@@ -110,7 +116,7 @@ QString saveRowFiles(const Batch& batch, const Site& site) {
         return failureText(saved.failure());
     if (batch.reportFolder.isEmpty()) return {};
     const QString report = batch.reportFile(site);
-    const ReportPages pages = LayOutReport({site.model, batch.texts, {}});
+    const ReportPages pages = LayOutReport({site.model, RunTexts(), {}});
     if (const Status saved = WriteReportPdf(report, pages, QFileInfo(project).fileName());
         !saved.ok())
         return failureText(saved.failure());
@@ -123,7 +129,7 @@ QString saveRowFiles(const Batch& batch, const Site& site) {
 QString provisionRow(const Batch& batch, const Site& site, QByteArray& trace) {
     SerialPortDriver port;
     port.setPortName(batch.port.toStdString());
-    TerminalTransfer transfer(batch.texts, true);
+    TerminalTransfer transfer(RunTexts(), true);
     if (!batch.traceFile.isEmpty()) transfer.traceInto(batch.traceFile);
     const TransferResult written =
         WriteDevice(site.model, WorkCode, port, transfer.environment, true);
@@ -131,7 +137,7 @@ QString provisionRow(const Batch& batch, const Site& site, QByteArray& trace) {
         trace += "# " + rowLabel(site).toUtf8() + '\n' +
                  QByteArray::fromStdString(transfer.trace->text());
         if (!SaveAtomically(batch.traceFile, trace).ok())
-            warn(batch.traceFile + ": the trace could not be written");
+            warn(CliText("CLI_TRACE_NOT_WRITTEN", batch.traceFile));
     }
     journalOperation(batch.journaled,
                      {JournalOperation::Write,
@@ -139,7 +145,7 @@ QString provisionRow(const Batch& batch, const Site& site, QByteArray& trace) {
                       {},
                       std::string(written.failedStep.key),
                       batch.projectFile(site)},
-                     &site.model, batch.texts);
+                     &site.model, RunTexts());
     if (!written.succeeded()) return transferFailureText(written, batch.port, transfer.view);
     return saveRowFiles(batch, site);
 }
@@ -155,22 +161,27 @@ std::optional<std::vector<Site>> loadSites(const QString& tablePath,
     const auto table = ParseCsv(*bytes);
     if (!table.ok()) {
         const CsvFailure& bad = table.failure();
-        QString place = bad.line > 0 ? QString("line %1: ").arg(bad.line) : QString();
-        if (bad.column > 0) place = QString("line %1, field %2: ").arg(bad.line).arg(bad.column);
-        fail(ExitBadInput, tablePath + ": " + place + KeyedTextIn(bad.reason, LanguageTexts()));
+        const QString line = QString::number(bad.line);
+        const QString reason = KeyedTextIn(bad.reason, RunTexts());
+        if (bad.column > 0)
+            fail(ExitBadInput, CliText("CLI_CSV_FIELD_FAILURE", tablePath, line,
+                                       QString::number(bad.column), reason));
+        else if (bad.line > 0)
+            fail(ExitBadInput, CliText("CLI_CSV_LINE_FAILURE", tablePath, line, reason));
+        else
+            fail(ExitBadInput, tablePath + ": " + reason);
         return std::nullopt;
     }
     auto sites = BuildSites(templateModel, *table);
     if (!sites.ok()) {
-        fail(ExitBadInput,
-             tablePath + ": " + DescribeSiteFailure(sites.failure(), LanguageTexts()));
+        fail(ExitBadInput, tablePath + ": " + DescribeSiteFailure(sites.failure(), RunTexts()));
         return std::nullopt;
     }
     for (const Site& site : *sites)
         for (const JsonWarning& warning : site.warnings)
             warn(QString("%1: %2: %3: %4")
-                     .arg(tablePath, rowLabel(site), warning.path,
-                          KeyedTextIn(warning.message, LanguageTexts())));
+                     .arg(tablePath, rowText(site), warning.path,
+                          KeyedTextIn(warning.message, RunTexts())));
     return std::move(*sites);
 }
 
@@ -178,7 +189,7 @@ std::optional<std::vector<Site>> loadSites(const QString& tablePath,
 bool prepareFolder(const QString& folder, const std::vector<Site>& sites,
                    const std::function<QString(const Site&)>& fileOf) {
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
-        fail(ExitFailed, folder + ": the folder could not be made");
+        fail(ExitFailed, CliText("CLI_FOLDER_NOT_MADE", folder));
         return false;
     }
     for (const Site& site : sites) {
@@ -194,18 +205,15 @@ bool prepareFolder(const QString& folder, const std::vector<Site>& sites,
 // code of the failure otherwise.
 std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
     QCommandLineParser parser;
-    for (const auto& option : {PortOption, OutputOption, ReportsOption, YesOption, LanguageOption,
-                               JournalOption, TraceOption})
+    for (const auto& option :
+         {PortOption, OutputOption, ReportsOption, YesOption, JournalOption, TraceOption})
         parser.addOption(option);
     if (!parseCommandLine(parser, "provision", arguments, 2)) return ExitBadInput;
     if (parser.value(PortOption).isEmpty())
-        return fail(ExitBadInput, "provision: the serial port is missing (--port PORT)");
+        return fail(ExitBadInput, CliText("CLI_PORT_MISSING", "provision"));
     const auto journaled = journalWanted(parser, "provision");
     if (!journaled) return ExitBadInput;
     Batch batch;
-    if (const Status applied = applyLanguageOption(parser, LanguageOption, batch.texts);
-        !applied.ok())
-        return fail(ExitBadInput, applied.failure());
 
     const QString templatePath = parser.positionalArguments().at(0);
     const QString tablePath = parser.positionalArguments().at(1);
@@ -214,8 +222,7 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
         LoadConfiguration(templatePath, FileKindFromName(templatePath), &warnings);
     if (!templateModel.ok()) return failLoading(templateModel.failure());
     for (const JsonWarning& warning : warnings)
-        warn(templatePath + ": " + warning.path + ": " +
-             KeyedTextIn(warning.message, LanguageTexts()));
+        warn(templatePath + ": " + warning.path + ": " + KeyedTextIn(warning.message, RunTexts()));
     auto sites = loadSites(tablePath, *templateModel);
     if (!sites) return ExitBadInput;
 
@@ -226,7 +233,7 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
     // Reports are painted, which needs the program started for painting.
     if (!batch.reportFolder.isEmpty() &&
         !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return fail(ExitFailed, "provision: the program was not started for painting");
+        return fail(ExitFailed, CliText("CLI_NOT_STARTED_FOR_PAINTING", "provision"));
     batch.assumeYes = parser.isSet(YesOption);
     batch.journaled = *journaled;
     batch.traceFile = traceFileOf(parser);
@@ -304,7 +311,7 @@ int commandProvision(const QStringList& arguments) {
                                    printRow(batch, site, state, failure);
                                }};
     const std::vector<SiteState> states = RunSiteBatch(batch.sites, steps);
-    if (interruptRequested()) warn("provision: stopped by Ctrl+C between two devices");
+    if (interruptRequested()) warn(CliText("CLI_PROVISION_STOPPED", "provision"));
     printSummary(batch, states);
     for (SiteState state : states)
         if (state != SiteState::Done) return ExitFailed;

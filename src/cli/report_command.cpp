@@ -17,7 +17,6 @@ namespace skarvion::cli {
 namespace {
 
 const QCommandLineOption OutputOption({"o", "output"}, "The PDF file to write.", "file");
-const QCommandLineOption LanguageOption("language", "Texts from a language file.", "file");
 
 // The graphical start-up talks about the session it finds (no runtime folder,
 // no screen); a command-line run keeps standard error for its own one-line
@@ -33,18 +32,13 @@ void keepErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& me
 // window.
 int commandReport(const QStringList& arguments) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return fail(ExitFailed, "report: the program was not started for painting");
+        return fail(ExitFailed, CliText("CLI_NOT_STARTED_FOR_PAINTING", "report"));
 
     QCommandLineParser parser;
     parser.addOption(OutputOption);
-    parser.addOption(LanguageOption);
     if (!parseCommandLine(parser, "report", arguments, 1)) return ExitBadInput;
     if (!parser.isSet(OutputOption))
-        return fail(ExitBadInput, "report: the output file is missing (-o OUT.pdf)");
-
-    LanguageTexts texts;
-    if (const Status applied = applyLanguageOption(parser, LanguageOption, texts); !applied.ok())
-        return fail(ExitBadInput, applied.failure());
+        return fail(ExitBadInput, CliText("CLI_REPORT_OUTPUT_MISSING", "report"));
 
     const QString input = parser.positionalArguments().first();
     const auto loaded = LoadConfiguration(input);
@@ -52,15 +46,16 @@ int commandReport(const QStringList& arguments) {
 
     const QString output = parser.value(OutputOption);
     const QByteArray pdf =
-        ReportPdf(LayOutReport({*loaded, texts, {}}), QFileInfo(input).fileName());
-    if (pdf.isEmpty()) return fail(ExitFailed, output + ": the report could not be painted");
+        ReportPdf(LayOutReport({*loaded, RunTexts(), {}}), QFileInfo(input).fileName());
+    if (pdf.isEmpty()) return fail(ExitFailed, CliText("CLI_REPORT_NOT_PAINTED", output));
     const Status written = writeOutput(output, pdf);
     return written.ok() ? ExitSuccess : fail(ExitFailed, written.failure());
 }
 
-// Runs a painting command in a GUI application of its own; without a chosen
-// platform it paints off screen, so no display is needed.
-int runPaintingProgram(int argc, char* argv[], CommandFunction command) {
+// Runs the command line in a GUI application of its own, for a command that
+// paints; without a chosen platform it paints off screen, so no display is
+// needed.
+int runPaintingProgram(int argc, char* argv[], CommandFunction run) {
 #ifndef Q_OS_WIN
     // No display needed. Windows keeps its own platform: only it has the
     // system's fonts there, and it needs no display either.
@@ -68,7 +63,7 @@ int runPaintingProgram(int argc, char* argv[], CommandFunction command) {
 #endif
     qInstallMessageHandler(keepErrorsOnly);
     QGuiApplication app(argc, argv);
-    return command(app.arguments().mid(2));
+    return run(app.arguments().mid(1));
 }
 
 } // namespace skarvion::cli

@@ -46,7 +46,7 @@ int finishStandardOutput(int code) {
     if (!standardOutputFailed()) return code;
     return fail(
         code == ExitBadInput ? ExitBadInput : ExitFailed,
-        QString("standard output: %1").arg(QString::fromLocal8Bit(std::strerror(outputError))));
+        CliText("CLI_STANDARD_OUTPUT_FAILED", QString::fromLocal8Bit(std::strerror(outputError))));
 }
 
 } // namespace skarvion::cli

@@ -4,7 +4,6 @@
 #include "cli/cli_support.h"
 
 #include "locale/failure_message.h"
-#include "locale/language_texts.h"
 #include "summary/summary_sections.h"
 
 namespace skarvion::cli {
@@ -13,29 +12,22 @@ int commandSummary(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption section("section", "One summary only.", "name");
     const QCommandLineOption markup("markup", "Lines exactly as the formatted list receives them.");
-    const QCommandLineOption language("language", "Texts from a language file.", "file");
     parser.addOption(section);
     parser.addOption(markup);
-    parser.addOption(language);
     if (!parseCommandLine(parser, "summary", arguments, 1)) return ExitBadInput;
 
     std::optional<std::string> sectionName;
     if (parser.isSet(section)) {
         sectionName = parser.value(section).toStdString();
         if (const Status known = CheckSummarySection(*sectionName); !known.ok())
-            return fail(ExitBadInput,
-                        "summary: " + FailureReason(known.failure(), LanguageTexts()));
+            return fail(ExitBadInput, "summary: " + FailureReason(known.failure(), RunTexts()));
     }
-
-    LanguageTexts texts;
-    if (const Status applied = applyLanguageOption(parser, language, texts); !applied.ok())
-        return fail(ExitBadInput, applied.failure());
 
     const auto loaded = LoadConfiguration(parser.positionalArguments().first());
     if (!loaded.ok()) return failLoading(loaded.failure());
-    const auto text = SummaryText(*loaded, texts, sectionName, parser.isSet(markup));
+    const auto text = SummaryText(*loaded, RunTexts(), sectionName, parser.isSet(markup));
     if (!text.ok())
-        return fail(ExitBadInput, "summary: " + FailureReason(text.failure(), LanguageTexts()));
+        return fail(ExitBadInput, "summary: " + FailureReason(text.failure(), RunTexts()));
 
     QByteArray out;
     for (const std::string& line : *text)

@@ -26,6 +26,19 @@ struct CliRun {
 inline QString EnglishLanguageFile() {
     return QFileInfo(QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini")).absoluteFilePath();
 }
+
+// The command line with --language naming the English file, placed right
+// after the command's name ("journal show" is one name), so that a test can
+// check the English words of a message.
+inline QStringList InEnglish(QStringList arguments) {
+    const qsizetype at = arguments.size() > 1 && arguments[0] == QStringLiteral("journal") &&
+                                 arguments[1] == QStringLiteral("show")
+                             ? 2
+                             : qMin<qsizetype>(1, arguments.size());
+    arguments.insert(at, EnglishLanguageFile());
+    arguments.insert(at, QStringLiteral("--language"));
+    return arguments;
+}
 #endif
 
 class CliRunner {

@@ -13,6 +13,7 @@ using namespace skarvion;
 using skarvion::testing::CliRun;
 using skarvion::testing::CliRunner;
 using skarvion::testing::EnglishLanguageFile;
+using skarvion::testing::InEnglish;
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(CliFileCommands, BadSetWritesNothingAndNamesThePath) {
          "AccountNumber"},
     };
     for (const auto& [arguments, path] : cases) {
-        const auto run = cli.run(arguments);
+        const auto run = cli.run(InEnglish(arguments));
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(path)) << run.err.toStdString();
         EXPECT_EQ(cli.read("old.SK2050"), "previous contents");

@@ -31,6 +31,8 @@
 using namespace skarvion;
 using skarvion::testing::CliRun;
 using skarvion::testing::CliRunner;
+using skarvion::testing::EnglishLanguageFile;
+using skarvion::testing::InEnglish;
 using skarvion::testing::IsCharacterDevice;
 using skarvion::testing::IsFifo;
 using skarvion::testing::NamedPipe;
@@ -69,10 +71,11 @@ class CliFileEdges : public ::testing::Test {
 
     // Runs a shell line with the program as "$0", for arguments that are not
     // text and so cannot be handed over as QStrings.
+    // The line runs the program as "$0"; "$1" is the English language file.
     CliRun shell(const QString& line) const {
         QProcess process;
         process.setWorkingDirectory(cli.path("."));
-        process.start("/bin/sh", {"-c", line, SKARVION_CLI_PATH});
+        process.start("/bin/sh", {"-c", line, SKARVION_CLI_PATH, EnglishLanguageFile()});
         process.waitForFinished(60000);
         return {process.exitCode(), process.readAllStandardOutput(),
                 process.readAllStandardError()};
@@ -152,8 +155,9 @@ TEST_F(CliFileEdges, StandardOutputThatCannotBeWrittenFailsTheRun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CliRun run = cli.run(
-            c.arguments, {}, [](QProcess& process) { process.setStandardOutputFile("/dev/full"); });
+        const CliRun run = cli.run(InEnglish(c.arguments), {}, [](QProcess& process) {
+            process.setStandardOutputFile("/dev/full");
+        });
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, "skarvion-cli: standard output: No space left on device\n");
     }
@@ -248,7 +252,7 @@ TEST_F(CliFileEdges, NamesThatAreNotUtf8AreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const CliRun run = shell(c.line);
+        const CliRun run = shell(c.line + QString(R"sh( --language "$1")sh"));
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, QByteArray("skarvion-cli: ") + c.argument +
                                " is not UTF-8 text; a file name must be\n");
@@ -266,8 +270,10 @@ TEST_F(CliFileEdges, ALanguageFileMustBeOne) {
     } cases[] = {
         {"absent.ini", "absent.ini: такого файла нет"},
         {"folder.ini", "folder.ini: это папка, а не файл"},
-        {"binary.ini", "binary.ini: is not a text file"},
-        {"plain.ini", "plain.ini: holds no language texts"},
+        // A file that is no language file cannot give the words of its
+        // refusal: they are the built-in ones.
+        {"binary.ini", "binary.ini: не является текстовым файлом"},
+        {"plain.ini", "plain.ini: не содержит текстов языка"},
         {"/dev/zero", "/dev/zero: слишком велик для языкового файла"},
     };
     for (const auto& c : cases) {
@@ -306,7 +312,7 @@ TEST_F(CliFileEdges, AnOptionTwiceOrAnOutputOverAnInputIsBadUsage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CliRun run = cli.run(c.arguments);
+        const CliRun run = cli.run(InEnglish(c.arguments));
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(c.words)) << run.err.toStdString();
         EXPECT_EQ(cli.read("full.SK2050"), project);

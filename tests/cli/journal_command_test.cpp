@@ -23,6 +23,7 @@
 using namespace skarvion;
 using skarvion::testing::CliRunner;
 using skarvion::testing::EnglishLanguageFile;
+using skarvion::testing::InEnglish;
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(CliJournal, BadUsageAndMissingEntries) {
         {{"read", "--port", "/dev/null", "-o", "x.SK2050", "--journal", "maybe"}, 2, "maybe"},
     };
     for (const Case& c : cases) {
-        const auto run = cli.run(c.arguments);
+        const auto run = cli.run(InEnglish(c.arguments));
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();

@@ -16,8 +16,9 @@ namespace {
 
 const QString ManPage = QDir(QStringLiteral(SKARVION_MAN_DIR)).filePath("skarvion-cli.1");
 
+// The help in English, whose section headings the page follows.
 QString helpText() {
-    const CliRun run = CliRunner().run({"--help"});
+    const CliRun run = CliRunner().run(InEnglish({"--help"}));
     EXPECT_EQ(run.exitCode, 0);
     return QString::fromUtf8(run.out);
 }

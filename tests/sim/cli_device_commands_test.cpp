@@ -98,8 +98,8 @@ TEST_F(CliDeviceCommandsTest, DeclinedWriteChangesNothing) {
     const QString state = dir.filePath("device.state");
     ASSERT_TRUE(WriteProjectFile(project, StartupModel()).ok());
     // Standard input is closed, so the question gets no "yes".
-    const CliRun run =
-        cli({"write", "--port", startSimulator({"--quiet", "--state", state}), project});
+    const CliRun run = cli({"write", "--port", startSimulator({"--quiet", "--state", state}),
+                            project, "--language", SKARVION_LANG_SOURCE_DIR "/English.ini"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("cancelled, nothing was sent")) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(state));

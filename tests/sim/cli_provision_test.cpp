@@ -140,8 +140,10 @@ const QByteArray ThreeSites = "name,AccountNumber,PrintInfo.SerialNumber\n"
 TEST_F(CliProvisionTest, ThreeRowsWithASilentDeviceOnRowTwoThenARetry) {
     const QString link = path("tty");
     sim.start({"--quiet", "--state", path("first.state"), "--link", link});
-    ProvisionRun run(dir.path(), {writeTemplate(), writeTable(ThreeSites), "--port", link,
-                                  "--reports", path("reports")});
+    // The questions are checked in their English words.
+    ProvisionRun run(dir.path(),
+                     {writeTemplate(), writeTable(ThreeSites), "--port", link, "--reports",
+                      path("reports"), "--language", SKARVION_LANG_SOURCE_DIR "/English.ini"});
 
     ASSERT_TRUE(run.waitForErr("row 1 Warehouse: connect the device and press Enter"))
         << run.err().toStdString();
@@ -247,6 +249,7 @@ TEST_F(CliProvisionTest, CtrlCStopsBetweenDevicesNeverInAWrite) {
     EXPECT_EQ(run.finish(), 1);
     EXPECT_TRUE(run.out().startsWith("row 1 Warehouse: done")) << run.out().toStdString();
     EXPECT_TRUE(run.out().endsWith("not started 2 (rows 2, 3)\n")) << run.out().toStdString();
-    EXPECT_TRUE(run.err().contains("stopped by Ctrl+C")) << run.err().toStdString();
+    EXPECT_TRUE(run.err().contains(QString::fromUtf8("остановлено по Ctrl+C")))
+        << run.err().toStdString();
     EXPECT_EQ(sim::LoadState(path("device.state").toStdString()), stored(site("4701", "SN-1")));
 }
