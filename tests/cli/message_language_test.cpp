@@ -81,6 +81,10 @@ TEST_F(CliMessageLanguage, EveryMessageIsInTheLanguageOfTheRun) {
         {"provision", "site.SK2050", "sites.csv", "--port", "COM9", "-o", "site.SK2050/rows",
          "--yes", "--journal", "off"},
         {"provision", "site.SK2050", "sites.csv"},
+        // Reasons the file layer gives: a file, a folder, a field's value.
+        {"export", "absent.json"},
+        {"export", "site.SK2050", "-o", "nowhere/out.json"},
+        {"new", "-o", "fresh.SK2050", "--set", "TestDays=300"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
