@@ -60,7 +60,7 @@ struct Batch {
     }
 };
 
-// The row as the output and the trace name it: "row 2 Office", "row 3".
+// The row as the trace names it: "row 2 Office", "row 3".
 QString rowLabel(const Site& site) {
     const QString row = QString("row %1").arg(site.row);
     return site.name == QString::number(site.row) ? row : row + ' ' + site.name;
@@ -254,17 +254,20 @@ std::variant<Batch, int> prepareBatch(const QStringList& arguments) {
 
 // One line on standard output per row as it ends.
 void printRow(const Batch& batch, const Site& site, SiteState state, const QString& failure) {
-    QString line = rowLabel(site) + ": ";
+    const QString row = rowText(site);
+    QString line;
     switch (state) {
     case SiteState::Done:
-        line += "done, " + batch.projectFile(site);
-        if (!batch.reportFolder.isEmpty()) line += ", " + batch.reportFile(site);
+        line = batch.reportFolder.isEmpty()
+                   ? CliText("CLI_ROW_DONE", row, batch.projectFile(site))
+                   : CliText("CLI_ROW_DONE_REPORT", row, batch.projectFile(site),
+                             batch.reportFile(site));
         break;
     case SiteState::Failed:
-        line += "failed: " + failure;
+        line = CliText("CLI_ROW_FAILED", row, failure);
         break;
     case SiteState::Skipped:
-        line += "skipped: " + failure;
+        line = CliText("CLI_ROW_SKIPPED", row, failure);
         break;
     case SiteState::NotStarted:
         return;
@@ -274,20 +277,20 @@ void printRow(const Batch& batch, const Site& site, SiteState state, const QStri
 
 // The rows in each state, and how many.
 void printSummary(const Batch& batch, const std::vector<SiteState>& states) {
-    const std::pair<SiteState, const char*> groups[] = {{SiteState::Done, "done"},
-                                                        {SiteState::Failed, "failed"},
-                                                        {SiteState::Skipped, "skipped"},
-                                                        {SiteState::NotStarted, "not started"}};
+    const std::pair<SiteState, std::string_view> groups[] = {
+        {SiteState::Done, "CLI_SUMMARY_DONE"},
+        {SiteState::Failed, "CLI_SUMMARY_FAILED"},
+        {SiteState::Skipped, "CLI_SUMMARY_SKIPPED"},
+        {SiteState::NotStarted, "CLI_SUMMARY_NOT_STARTED"}};
     QString summary;
-    for (const auto& [state, word] : groups) {
+    for (const auto& [state, key] : groups) {
         QStringList rows;
         for (std::size_t k = 0; k < states.size(); ++k)
             if (states[k] == state) rows << QString::number(batch.sites[k].row);
         if (rows.isEmpty() && state == SiteState::NotStarted) continue;
-        summary += QString("%1 %2%3\n")
-                       .arg(word)
-                       .arg(rows.size())
-                       .arg(rows.isEmpty() ? QString() : " (rows " + rows.join(", ") + ")");
+        summary += CliText(key, QString::number(rows.size()));
+        if (!rows.isEmpty()) summary += ' ' + CliText("CLI_SUMMARY_ROWS", rows.join(", "));
+        summary += '\n';
     }
     printOut(summary.toUtf8());
 }

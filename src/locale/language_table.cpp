@@ -809,6 +809,15 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "CLI_PROVISION_CONNECT", "%1: подключите устройство и нажмите Enter (Ctrl+C — остановить)"},
     {Language, "CLI_PROVISION_RETRY", "%1 не удалась: r — повторить, s — пропустить, q — остановить [r/s/q]"},
     {Language, "CLI_PROVISION_STOPPED", "%1: остановлено по Ctrl+C между двумя устройствами"},
+    {Language, "CLI_ROW_DONE", "%1: готово, %2"},
+    {Language, "CLI_ROW_DONE_REPORT", "%1: готово, %2, %3"},
+    {Language, "CLI_ROW_FAILED", "%1: ошибка: %2"},
+    {Language, "CLI_ROW_SKIPPED", "%1: пропущена: %2"},
+    {Language, "CLI_SUMMARY_DONE", "выполнено %1"},
+    {Language, "CLI_SUMMARY_FAILED", "с ошибкой %1"},
+    {Language, "CLI_SUMMARY_SKIPPED", "пропущено %1"},
+    {Language, "CLI_SUMMARY_NOT_STARTED", "не начато %1"},
+    {Language, "CLI_SUMMARY_ROWS", "(строки %1)"},
 });
 // clang-format on
 

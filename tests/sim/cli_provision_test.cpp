@@ -214,7 +214,8 @@ TEST_F(CliProvisionTest, TheReadBackCatchesADeviceThatStoresSomethingElse) {
     const QString port = sim.start({"--quiet", "--store-other"});
     ProvisionRun run(dir.path(),
                      {writeTemplate(), writeTable(ThreeSites.left(ThreeSites.indexOf("Office"))),
-                      "--port", port, "--yes", "-o", path("projects")});
+                      "--port", port, "--yes", "-o", path("projects"), "--language",
+                      SKARVION_LANG_SOURCE_DIR "/English.ini"});
     EXPECT_EQ(run.finish(), 1);
     EXPECT_TRUE(run.out().contains("row 1 Warehouse: failed: " + port + ": "))
         << run.out().toStdString();
@@ -228,7 +229,8 @@ TEST_F(CliProvisionTest, TheReadBackCatchesADeviceThatStoresSomethingElse) {
 // batch before the next device is touched.
 TEST_F(CliProvisionTest, TheEndOfTheInputStopsBeforeTheNextDevice) {
     const QString port = sim.start({"--quiet", "--state", path("device.state")});
-    ProvisionRun run(dir.path(), {writeTemplate(), writeTable(ThreeSites), "--port", port});
+    ProvisionRun run(dir.path(), {writeTemplate(), writeTable(ThreeSites), "--port", port,
+                                  "--language", SKARVION_LANG_SOURCE_DIR "/English.ini"});
     EXPECT_EQ(run.finish(), 1);
     EXPECT_TRUE(run.out().endsWith("done 0\nfailed 0\nskipped 0\nnot started 3 (rows 1, 2, 3)\n"))
         << run.out().toStdString();
@@ -247,8 +249,11 @@ TEST_F(CliProvisionTest, CtrlCStopsBetweenDevicesNeverInAWrite) {
     ASSERT_TRUE(run.waitForErr(QString::fromUtf8("Запись"))) << run.err().toStdString();
     run.interrupt();
     EXPECT_EQ(run.finish(), 1);
-    EXPECT_TRUE(run.out().startsWith("row 1 Warehouse: done")) << run.out().toStdString();
-    EXPECT_TRUE(run.out().endsWith("not started 2 (rows 2, 3)\n")) << run.out().toStdString();
+    // The output lines are in the built-in words too.
+    EXPECT_TRUE(run.out().startsWith(QString::fromUtf8("строка 1 Warehouse: готово")))
+        << run.out().toStdString();
+    EXPECT_TRUE(run.out().endsWith(QString::fromUtf8("не начато 2 (строки 2, 3)\n")))
+        << run.out().toStdString();
     EXPECT_TRUE(run.err().contains(QString::fromUtf8("остановлено по Ctrl+C")))
         << run.err().toStdString();
     EXPECT_EQ(sim::LoadState(path("device.state").toStdString()), stored(site("4701", "SN-1")));
