@@ -92,10 +92,11 @@ QByteArray listingText(const std::vector<JournalEntry>& entries, const LanguageT
     std::vector<QStringList> rows;
     std::vector<qsizetype> widths;
     for (const JournalEntry& entry : entries) {
-        rows.push_back({QString::number(entry.id),
-                        entry.time.toLocalTime().toString("yyyy-MM-dd HH:mm:ss"),
-                        JournalOperationName(entry.operation), entry.port, entry.device,
-                        entry.object, resultText(entry, texts), entry.file});
+        rows.push_back(
+            {QString::number(entry.id), entry.time.toLocalTime().toString("yyyy-MM-dd HH:mm:ss"),
+             uiText(texts, entry.operation == JournalOperation::Write ? "JOURNAL_OP_WRITE"
+                                                                      : "JOURNAL_OP_READ"),
+             entry.port, entry.device, entry.object, resultText(entry, texts), entry.file});
         widths.resize(static_cast<std::size_t>(rows.back().size()));
         for (qsizetype i = 0; i < rows.back().size(); ++i)
             widths[std::size_t(i)] = std::max(widths[std::size_t(i)], rows.back()[i].size());

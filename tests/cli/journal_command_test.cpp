@@ -136,9 +136,9 @@ TEST_F(CliJournal, TextListingShowsLocalTimeAndTheResultInWords) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("2  2026-03-02 12:00:00  read")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("2  2026-03-02 12:00:00  Read")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("0815"));
-    EXPECT_TRUE(lines[1].contains("write"));
+    EXPECT_TRUE(lines[1].contains("Write"));
     EXPECT_TRUE(lines[1].contains("Done"));
     EXPECT_FALSE(lines[0].contains("F2_DEVICE_N_LINK")) << "the step is named in words";
 }
