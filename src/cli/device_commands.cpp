@@ -102,7 +102,7 @@ int commandPorts(const QStringList& arguments) {
     if (parser.isSet(json)) {
         out = QJsonDocument(PortsToJson(ListSerialPorts())).toJson(QJsonDocument::Indented);
     } else {
-        for (const std::string& line : DescribePorts(ListSerialPorts()))
+        for (const std::string& line : DescribePorts(ListSerialPorts(), RunTexts()))
             out += QByteArray::fromStdString(line) + '\n';
     }
     printOut(out);

@@ -396,8 +396,8 @@ void SettingsDialog::setPorts(const QStringList& ports, bool offerSimulatedDevic
         for (int i = 0; i < portSelector_->count(); ++i)
             for (const SerialPortRecord& record : records)
                 if (QString::fromStdString(record.name) == portSelector_->itemText(i))
-                    portSelector_->setItemData(i, QString::fromStdString(DescribePort(record)),
-                                               Qt::ToolTipRole);
+                    portSelector_->setItemData(
+                        i, QString::fromStdString(DescribePort(record, texts_)), Qt::ToolTipRole);
     }
     const int index = resolveCpuPort(preferences_, ports);
     if (offerSimulatedDevice) {

@@ -20,25 +20,29 @@ QJsonValue hexOrNull(const std::optional<std::uint16_t>& value) {
 
 } // namespace
 
-std::string DescribePort(const SerialPortRecord& port) {
+std::string DescribePort(const SerialPortRecord& port, const LanguageTexts& texts) {
     std::vector<std::string> parts;
     if (!port.description.empty()) parts.push_back(port.description);
     if (!port.manufacturer.empty()) parts.push_back(port.manufacturer);
     if (port.vid && port.pid)
         parts.push_back("USB " + UsbIdText(*port.vid) + ":" + UsbIdText(*port.pid));
-    if (!port.serial.empty()) parts.push_back("serial " + port.serial);
-    if (port.busy) parts.emplace_back("busy");
+    if (!port.serial.empty())
+        parts.push_back(uiText(texts, "PORT_DESCR_SERIAL")
+                            .arg(QString::fromStdString(port.serial))
+                            .toStdString());
+    if (port.busy) parts.push_back(uiText(texts, "PORT_DESCR_BUSY").toStdString());
     std::string line = port.name;
     for (std::size_t i = 0; i < parts.size(); ++i)
         line += (i == 0 ? "  " : ", ") + parts[i];
     return line;
 }
 
-std::vector<std::string> DescribePorts(std::vector<SerialPortRecord> ports) {
+std::vector<std::string> DescribePorts(std::vector<SerialPortRecord> ports,
+                                       const LanguageTexts& texts) {
     sortByName(ports);
     std::vector<std::string> lines;
     for (const SerialPortRecord& port : ports)
-        lines.push_back(DescribePort(port));
+        lines.push_back(DescribePort(port, texts));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 // knows of the port; and the same as JSON for scripts.
 
 #include "link/serial_port_list.h"
+#include "locale/language_texts.h"
 
 #include <QJsonArray>
 
@@ -12,12 +13,14 @@
 
 namespace skarvion {
 
-// "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, serial A10K3Q, busy": the
-// parts the system does not know are left out.
-std::string DescribePort(const SerialPortRecord& port);
+// "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, serial A10K3Q, busy" (the
+// words "serial" and "busy" in the language of `texts`): the parts the system
+// does not know are left out.
+std::string DescribePort(const SerialPortRecord& port, const LanguageTexts& texts);
 
 // The ports sorted by name, one line each.
-std::vector<std::string> DescribePorts(std::vector<SerialPortRecord> ports);
+std::vector<std::string> DescribePorts(std::vector<SerialPortRecord> ports,
+                                       const LanguageTexts& texts);
 
 // One object per port, sorted by name: {"name", "path", "description",
 // "manufacturer", "vid", "pid", "serial", "busy"}; vid and pid are four hex

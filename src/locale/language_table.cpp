@@ -818,6 +818,8 @@ constexpr std::array Table = std::to_array<LanguageKey>({
     {Language, "CLI_SUMMARY_SKIPPED", "пропущено %1"},
     {Language, "CLI_SUMMARY_NOT_STARTED", "не начато %1"},
     {Language, "CLI_SUMMARY_ROWS", "(строки %1)"},
+    {Language, "PORT_DESCR_SERIAL", "серийный номер %1"},
+    {Language, "PORT_DESCR_BUSY", "занят"},
 });
 // clang-format on
 

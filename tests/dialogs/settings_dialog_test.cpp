@@ -112,8 +112,9 @@ TEST_F(SettingsDialogTest, FindSelectsThePortThatAppearsAndPortsShowWhatTheyAre)
     form.setPorts({"ttyS0", "ttyUSB0"}, false);
     auto* selector = form.findChild<QComboBox*>("ComboBox7");
     ASSERT_NE(selector, nullptr);
-    EXPECT_EQ(selector->itemData(1, Qt::ToolTipRole).toString(),
-              "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, serial A10K3Q");
+    EXPECT_EQ(
+        selector->itemData(1, Qt::ToolTipRole).toString(),
+        QString::fromUtf8("ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, серийный номер A10K3Q"));
 }
 
 // The fixed line settings stand in their titled groups: the base settings,

@@ -2,6 +2,8 @@
 
 #include "link/port_description.h"
 
+#include "english_texts.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,10 +20,13 @@ const SerialPortRecord BuiltIn{"ttyS0",      "/dev/ttyS0", "", "",
 
 } // namespace
 
+// The system's own words stay as they are; the program's words follow the language.
 TEST(DescribePorts, NameThenWhatTheSystemKnowsSortedByName) {
-    EXPECT_EQ(DescribePorts({Adapter, BuiltIn}),
+    EXPECT_EQ(DescribePorts({Adapter, BuiltIn}, skarvion::testing::EnglishTexts()),
               (std::vector<std::string>{
                   "ttyS0", "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, serial A10K3Q, busy"}));
+    EXPECT_EQ(DescribePort(Adapter, LanguageTexts()),
+              "ttyUSB0  FT232R USB UART, FTDI, USB 0403:6001, серийный номер A10K3Q, занят");
 }
 
 TEST(PortsToJson, EveryFieldOfEveryPortWithNullForWhatIsNotUsb) {

@@ -19,7 +19,7 @@ TEST(LanguageTableTest, HoldsEveryKeyOfBothSectionsOnce) {
         EXPECT_TRUE(folded.insert(foldProfileName(row.key)).second) << row.key;
         EXPECT_EQ(trimProfileBlanks(row.key), row.key) << row.key;
     }
-    EXPECT_EQ(languageKeysCount, 687u);
+    EXPECT_EQ(languageKeysCount, 689u);
     EXPECT_EQ(menuKeysCount, 108u);
 }
 
