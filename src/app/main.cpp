@@ -36,14 +36,14 @@ int main(int argc, char* argv[]) {
 
     skarvion::MainWindow window(*settings);
     const QStringList arguments = app.arguments();
-    if (arguments.size() > 1 && !arguments[1].isEmpty()) window.openFromCommandLine(arguments[1]);
+    const QString commandLineFile = arguments.size() > 1 ? arguments[1] : QString();
 
     // The splash stays a moment after the window exists, then gives way to it.
     constexpr int SplashMilliseconds = 200;
     QTimer::singleShot(SplashMilliseconds, &window, [&] {
         window.show();
         splash.finish(&window);
-        window.activate();
+        window.start(commandLineFile);
     });
     return app.exec();
 }

@@ -809,6 +809,11 @@ void MainWindow::afterProjectReplaced() {
     refreshCurrentPage();
 }
 
+void MainWindow::start(const QString& commandLineFile) {
+    activate();
+    if (!commandLineFile.isEmpty()) openFromCommandLine(commandLineFile);
+}
+
 void MainWindow::openFromCommandLine(const QString& path) {
     if (session_.openFromCommandLine(path)) afterProjectReplaced();
 }

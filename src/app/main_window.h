@@ -73,6 +73,10 @@ class MainWindow : public QMainWindow {
     // back to the program.
     void activate();
 
+    // The first activation, then the project file the program was started
+    // with (none when empty): what opening it tells is in the chosen language.
+    void start(const QString& commandLineFile);
+
     SettingsDialog* options() const { return options_; }
     SerialPortDriver& port() { return *port_; }
     ReportPrinter& reportPrinter() { return reportPrinter_; }

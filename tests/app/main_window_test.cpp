@@ -524,6 +524,24 @@ TEST_F(MainWindowTest, EveryTextFollowsTheChosenLanguage) {
     EXPECT_EQ(RussianTexts(shown).join('\n').toStdString(), "");
 }
 
+// A project file the program is started with is opened once the chosen
+// language is in place, so what opening it tells is in that language.
+TEST_F(MainWindowTest, TheStartingFileIsToldInTheChosenLanguage) {
+    Preferences preferences(settings);
+    const QString english = QStringLiteral(SKARVION_LANG_SOURCE_DIR "/English.ini");
+    ASSERT_TRUE(addLanguageFile(preferences, buildLanguageList(preferences), english));
+    preferences.setSettingLanguage("English");
+    QFile bad(path("bad.SK2050"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a project");
+    bad.close();
+    MainWindow window(settings, &dialogs);
+    window.start(bad.fileName());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_FALSE(dialogs.errors[0].isEmpty());
+    EXPECT_EQ(RussianTexts(dialogs.errors).join('\n').toStdString(), "");
+}
+
 TEST_F(MainWindowTest, EveryCommandStandsInItsMenuAndToolBar) {
     MainWindow window(settings, &dialogs);
     for (const ActionSpec& entry : WindowActions()) {
