@@ -4,6 +4,8 @@
 #include "cli/cli_support.h"
 #include "cli/device_commands.h"
 #include "cli/journal_commands.h"
+#include "cli/run_language.h"
+#include "locale/qt_translation.h"
 
 #include <QCoreApplication>
 
@@ -122,6 +124,9 @@ int startRun(const QStringList& arguments) {
         if (const Status used = UseLanguageFile(*language); !used.ok())
             return fail(arguments.first() == "journal" ? ExitFailed : ExitBadInput, used.failure());
     }
+    // What Qt itself words (the JSON reader's reasons) follows the language too.
+    skarvion::QtTranslation qtTexts;
+    qtTexts.follow(RunTexts().locale());
     return runCommand(arguments);
 }
 

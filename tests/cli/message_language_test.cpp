@@ -9,7 +9,10 @@
 
 #include "visible_texts.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,22 @@ TEST_F(CliMessageLanguage, EveryMessageIsInTheLanguageOfTheRun) {
         EXPECT_FALSE(english.err.isEmpty());
         EXPECT_FALSE(cli.exists("fresh.SK2050"));
     }
+}
+
+// What Qt itself words, such as the JSON reader's reason, follows the run's
+// language as the tool's own words do.
+TEST_F(CliMessageLanguage, QtsOwnReasonsFollowTheLanguage) {
+    if (!QTranslator().load(QLocale(QStringLiteral("ru")), "qtbase", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Russian translation is not installed";
+    cli.write("broken.json", "{\"AccountNumber\": ");
+    const QStringList arguments{"import", "broken.json", "-o", "fresh.SK2050"};
+    const QString russian = QString::fromUtf8(cli.run(arguments).err);
+    EXPECT_EQ(EnglishWords({withoutCommandLineWords(russian, arguments)}).join(", ").toStdString(),
+              "")
+        << russian.toStdString();
+    const QString english = QString::fromUtf8(cli.run(InEnglish(arguments)).err);
+    EXPECT_TRUE(english.contains("unterminated object")) << english.toStdString();
 }
 
 // The help is read as a whole: its prose lines are in the language of the
