@@ -37,7 +37,7 @@ QString withoutCommandLineWords(QString text, const QStringList& typed = {}) {
     static const QRegularExpression kept[] = {
         QRegularExpression(QStringLiteral("skarvion-cli")),
         QRegularExpression(QStringLiteral("(?<![\\w-])--?[A-Za-z][\\w-]*")),
-        QRegularExpression(QStringLiteral("\\S*[./]\\S*")),
+        QRegularExpression(QStringLiteral("\\S*[./\\\\]\\S*")), // file paths, Windows ones too
         QRegularExpression(QStringLiteral("\\b[A-Z][A-Z0-9_]+\\b")),
         QRegularExpression(
             QStringLiteral("\\b(new|export|import|image|verify|summary|diff|report|"
